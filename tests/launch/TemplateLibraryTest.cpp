@@ -1,0 +1,55 @@
+#include "TemplateLibrary.h"
+#include "ProgramFolder.h"
+
+#include <QTest>
+
+class TemplateLibraryTest : public QObject {
+    Q_OBJECT
+private slots:
+    void shouldNameAndPlaceEachTemplate_data();
+    void shouldNameAndPlaceEachTemplate();
+    void shouldQuoteAWindowsPageExactly();
+    void shouldFindPagesInTheProgramFolder();
+};
+
+void TemplateLibraryTest::shouldNameAndPlaceEachTemplate_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("preview");
+    QTest::addColumn<QString>("page");
+
+    QTest::newRow("first") << 1 << "Template #1" << "Templates/1.jpg" << "/opt/t/Templates/1/1.htm";
+    QTest::newRow("two digits") << 42 << "Template #42" << "Templates/42.jpg" << "/opt/t/Templates/42/42.htm";
+    QTest::newRow("three digits, no leading zeros") << 108 << "Template #108" << "Templates/108.jpg"
+                                                     << "/opt/t/Templates/108/108.htm";
+    QTest::newRow("no selection is number 0") << 0 << "Template #0" << "Templates/0.jpg"
+                                              << "/opt/t/Templates/0/0.htm";
+}
+
+void TemplateLibraryTest::shouldNameAndPlaceEachTemplate()
+{
+    QFETCH(int, number);
+    QFETCH(QString, label);
+    QFETCH(QString, preview);
+    QFETCH(QString, page);
+    QCOMPARE(QString::fromStdString(launch::TemplateLabel(number)), label);
+    QCOMPARE(QString::fromStdString(launch::TemplatePreviewPath(number)), preview);
+    QCOMPARE(QString::fromStdString(launch::TemplatePreviewFile("/opt/t/", number)), "/opt/t/" + preview);
+    QCOMPARE(QString::fromStdString(launch::TemplatePagePath("/opt/t/", number)), page);
+}
+
+void TemplateLibraryTest::shouldQuoteAWindowsPageExactly()
+{
+    const std::string quoted = launch::QuotedParameter("C:\\Apps\\Site\\Templates\\7\\7.htm");
+    QCOMPARE(quoted, std::string("\"C:\\Apps\\Site\\Templates\\7\\7.htm\""));
+    QCOMPARE(quoted.size(), std::size_t(32));
+}
+
+void TemplateLibraryTest::shouldFindPagesInTheProgramFolder()
+{
+    QCOMPARE(launch::TemplatePagePath(108), launch::ProgramFolder() + "Templates/108/108.htm");
+}
+
+QTEST_APPLESS_MAIN(TemplateLibraryTest)
+#include "TemplateLibraryTest.moc"
