@@ -1,0 +1,174 @@
+#include "FormBuilder.h"
+
+#include "ShapeWidget.h"
+#include "TemplateList.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+void SetTextColour(QWidget& widget, QPalette::ColorRole role, const layout::Colour& colour)
+{
+    if (!colour.isSet())
+        return;
+    QPalette palette = widget.palette();
+    palette.setColor(role, ToQColor(colour, widget));
+    widget.setPalette(palette);
+}
+
+// Text controls keep their designed box but grow when a fallback font is
+// wider than the one they were designed for: text is never cut off.
+void PlaceText(QWidget& widget, const layout::Control& control)
+{
+    const QSize hint = widget.sizeHint();
+    widget.setGeometry(control.left, control.top, std::max(control.width, hint.width()),
+                       std::max(control.height, hint.height()));
+}
+
+QWidget* CreateControl(QWidget& window, const layout::Control& control)
+{
+    switch (control.kind) {
+    case layout::ControlKind::Shape: {
+        auto* shape = new ShapeWidget(control.fill.isSet() ? ToQColor(control.fill, window) : QColor(),
+                                      control.outline.isSet() ? ToQColor(control.outline, window) : QColor(),
+                                      &window);
+        shape->setGeometry(control.left, control.top, control.width, control.height);
+        return shape;
+    }
+    case layout::ControlKind::Picture: {
+        auto* picture = new QLabel(&window);
+        picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        picture->setGeometry(control.left, control.top, control.width, control.height);
+        if (control.picture) {
+            const QPixmap pixmap(QString::fromUtf8(control.picture));
+            picture->setPixmap(pixmap);
+            if (!pixmap.isNull())
+                picture->resize(pixmap.deviceIndependentSize().toSize());
+        }
+        return picture;
+    }
+    case layout::ControlKind::Label: {
+        auto* label = new QLabel(QString::fromUtf8(control.text), &window);
+        label->setFont(ToQFont(control.font, window.font()));
+        SetTextColour(*label, QPalette::WindowText, control.font.colour);
+        PlaceText(*label, control);
+        return label;
+    }
+    case layout::ControlKind::Button: {
+        auto* button = new QPushButton(QString::fromUtf8(control.text), &window);
+        button->setFont(ToQFont(control.font, window.font()));
+        SetTextColour(*button, QPalette::ButtonText, control.font.colour);
+        button->setAutoDefault(false);
+        button->setDefault(false);
+        button->setFocusPolicy(Qt::StrongFocus);
+        PlaceText(*button, control);
+        return button;
+    }
+    case layout::ControlKind::ListBox: {
+        auto* list = new TemplateList(control.itemHeight, &window);
+        list->setFont(ToQFont(control.font, window.font()));
+        list->setFocusPolicy(Qt::StrongFocus);
+        list->setGeometry(control.left, control.top, control.width, control.height);
+        return list;
+    }
+    }
+    return nullptr;
+}
+
+void Bind(QWidget* widget, const layout::Control& control, const FormHandlers& handlers)
+{
+    if (!control.onClick)
+        return;
+    const auto handler = handlers.find(control.onClick);
+    if (handler == handlers.end())
+        return;
+    const std::function<void()> call = handler->second;
+    if (auto* button = qobject_cast<QPushButton*>(widget))
+        QObject::connect(button, &QPushButton::clicked, button, [call] { call(); });
+    else if (auto* list = qobject_cast<QListWidget*>(widget))
+        QObject::connect(list, &QListWidget::itemSelectionChanged, list, [call] { call(); });
+}
+
+}  // namespace
+
+QColor ToQColor(const layout::Colour& colour, const QWidget& widget)
+{
+    switch (colour.source) {
+    case layout::Colour::Source::Rgb:
+        return QColor(static_cast<QRgb>(colour.rgb));
+    case layout::Colour::Source::SystemWindowText:
+        return widget.palette().color(QPalette::WindowText);
+    case layout::Colour::Source::SystemButtonFace:
+        return widget.palette().color(QPalette::Button);
+    case layout::Colour::Source::None:
+        break;
+    }
+    return {};
+}
+
+QFont ToQFont(const layout::Font& font, const QFont& windowFont)
+{
+    if (!font.family)
+        return windowFont;
+    QFont result(QString::fromUtf8(font.family));
+    // Pixel heights designed at 96 dpi; Qt scales them with the display.
+    result.setPixelSize(font.pixelHeight);
+    result.setBold(font.bold);
+    return result;
+}
+
+void BuildForm(QWidget& window, const layout::Window& spec, const FormHandlers& handlers)
+{
+    window.setObjectName(QString::fromUtf8(spec.name));
+    window.setWindowTitle(QString::fromUtf8(spec.caption));
+    window.setFont(ToQFont(spec.font, window.font()));
+    SetTextColour(window, QPalette::WindowText, spec.font.colour);
+    SetTextColour(window, QPalette::Window, spec.colour);
+    window.setFixedSize(spec.clientWidth, spec.clientHeight);
+    // Fixed dialog frame: close box, no minimise or maximise box.
+    window.setWindowFlags(window.windowType() | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+
+    std::vector<std::pair<int, QWidget*>> tabStops;
+    for (std::size_t i = 0; i < spec.controlCount; ++i) {
+        const layout::Control& control = spec.controls[i];
+        QWidget* widget = CreateControl(window, control);
+        widget->setObjectName(QString::fromUtf8(control.name));
+        widget->setProperty("tag", control.tag);
+        if (control.cursor == layout::Cursor::HandPoint)
+            widget->setCursor(Qt::PointingHandCursor);
+        if (control.tabOrder >= 0)
+            tabStops.emplace_back(control.tabOrder, widget);
+        else if (control.kind != layout::ControlKind::Label)
+            widget->setFocusPolicy(Qt::NoFocus);
+        Bind(widget, control, handlers);
+    }
+
+    std::sort(tabStops.begin(), tabStops.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < tabStops.size(); ++i)
+        QWidget::setTabOrder(tabStops[i - 1].second, tabStops[i].second);
+
+    if (spec.initialFocus) {
+        if (auto* focus = window.findChild<QWidget*>(QString::fromUtf8(spec.initialFocus)))
+            focus->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void CentreOnScreen(QWidget& window)
+{
+    QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    // The frame is not known before the window is mapped; centre the client
+    // area, which is what the frame surrounds.
+    window.move(available.center() - QPoint(window.width() / 2, window.height() / 2));
+}

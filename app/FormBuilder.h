@@ -1,0 +1,25 @@
+// Builds a window's controls from its layout table: each control becomes a
+// child widget named after it, placed, styled and bound to its handler.
+#pragma once
+
+#include "Layout.h"
+
+#include <QColor>
+#include <QFont>
+#include <functional>
+#include <map>
+#include <string>
+
+class QWidget;
+
+using FormHandlers = std::map<std::string, std::function<void()>>;
+
+QColor ToQColor(const layout::Colour& colour, const QWidget& widget);
+QFont ToQFont(const layout::Font& font, const QFont& windowFont);
+
+// Sets the window's caption, fixed client size, font and colour, then creates
+// its controls back to front, tab order and initial focus included.
+void BuildForm(QWidget& window, const layout::Window& spec, const FormHandlers& handlers);
+
+// Places a top-level window so that its frame is centred on its screen.
+void CentreOnScreen(QWidget& window);

@@ -1,0 +1,36 @@
+// The launcher's entry: one application, one main window, one event loop.
+// Every road ends by closing the welcome window, and the process ends with 0.
+#include "LauncherServices.h"
+#include "Main.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QScreen>
+
+int main(int, char**)
+{
+    // The command line is not ours to read, and Qt must not act on it either
+    // (-stylesheet, -platform, -reverse ...): Qt gets the program name only.
+    char programName[] = "TolvaneStartup";
+    char* qtArguments[] = {programName, nullptr};
+    int qtArgumentCount = 1;
+    QApplication application(qtArgumentCount, qtArguments);
+    QApplication::setApplicationName(QStringLiteral("Odrell's Tolvane"));
+    QApplication::setDesktopFileName(QStringLiteral("tolvane"));
+    QIcon icon;
+    for (const int size : {16, 32, 48, 256})
+        icon.addFile(QStringLiteral(":/icon/tolvane-%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
+
+    LauncherServices services = LauncherServices::system();
+    // Read once: later changes of the display do not change how previews decode.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    services.lowColourDisplay = screen && screen->depth() <= 8;
+
+    TMainForm mainForm(std::move(services));
+    MainForm = &mainForm;
+    mainForm.show();
+    application.exec();
+    MainForm = nullptr;
+    return 0;
+}

@@ -1,0 +1,48 @@
+// Stand-in for the editor: shows what it was asked to open and where it runs,
+// which is all the launcher hands over. When TOLVANE_EDITOR_RECORD names a
+// file, the same facts are appended there for tests to read.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTextStream>
+#include <QVBoxLayout>
+#include <QWidget>
+
+int main(int argc, char** argv)
+{
+    // Taken before Qt sees them: Qt would swallow arguments it knows.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const QString workingDirectory = QDir::currentPath();
+
+    const QByteArray recordPath = qgetenv("TOLVANE_EDITOR_RECORD");
+    if (!recordPath.isEmpty()) {
+        QFile record(QString::fromLocal8Bit(recordPath));
+        if (record.open(QIODevice::WriteOnly | QIODevice::Append)) {
+            QTextStream out(&record);
+            out << "arguments " << arguments.size() << '\n';
+            for (const QString& argument : arguments)
+                out << "argument " << argument << '\n';
+            out << "directory " << workingDirectory << '\n';
+        }
+    }
+
+    int qtArgumentCount = 1;
+    QApplication application(qtArgumentCount, argv);
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Tolvane Editor"));
+    auto* layout = new QVBoxLayout(&window);
+    const QString task = arguments.isEmpty()
+                             ? QStringLiteral("Starting on a new, empty page.")
+                             : QStringLiteral("Opening page: %1").arg(arguments.join(QLatin1Char(' ')));
+    for (const QString& line : {task, QStringLiteral("Working directory: %1").arg(workingDirectory)}) {
+        auto* label = new QLabel(line, &window);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        layout->addWidget(label);
+    }
+    window.resize(560, 120);
+    window.show();
+    return application.exec();
+}
