@@ -28,6 +28,7 @@ struct Bitmap {
     int height = 0;          // rows kept: min(image height, visibleHeight)
     int imageWidth = 0;      // the JPEG's own size
     int imageHeight = 0;
+    int decodeWarnings = 0;  // damaged or cut-short data that libjpeg filled in
     std::vector<Rgb> palette;
     std::vector<std::uint8_t> pixels;
 

@@ -1,0 +1,196 @@
+#include "JpegPreviewReader.h"
+
+#include "JpegGuards.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+namespace preview {
+
+namespace {
+
+constexpr int kPaletteColours = 236;  // the rest of a 256-colour display is the system's
+// Whole-image buffers (progressive coefficients, the two-pass quantizer's
+// picture) come out of this; beyond it libjpeg fails with "Backing store not
+// supported" instead of allocating. 128 MB holds a 12-megapixel progressive
+// picture.
+constexpr long kMaxMemoryToUse = 128L * 1024 * 1024;
+// Row buffers are not counted against kMaxMemoryToUse; they scale with
+// width x components, so cap that.
+constexpr unsigned long kMaxRowSamples = 65500UL * 4;
+
+enum class Output { Rgb, Cmyk, Indexed };
+
+std::uint8_t Scale(unsigned value, unsigned factor)
+{
+    return std::uint8_t((value * factor + 127) / 255);
+}
+
+// Adobe (Photoshop) CMYK files store inverted ink values: 255 means no ink.
+Rgb CmykToRgb(unsigned c, unsigned m, unsigned y, unsigned k, bool adobeInverted)
+{
+    if (!adobeInverted) {
+        c = 255 - c;
+        m = 255 - m;
+        y = 255 - y;
+        k = 255 - k;
+    }
+    return {Scale(c, k), Scale(m, k), Scale(y, k)};
+}
+
+// Outside the setjmp frame's own code because it may throw.
+bool AllocatePixels(Bitmap* bitmap, int width, int height, int bytesPerPixel) noexcept
+{
+    try {
+        bitmap->pixels.assign(std::size_t(width) * std::size_t(height) * bytesPerPixel, 0);
+        return true;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+}
+
+bool CopyPalette(Bitmap* bitmap, j_decompress_ptr cinfo, bool adobeInverted) noexcept
+{
+    const int count = cinfo->actual_number_of_colors;
+    const int components = cinfo->out_color_components;
+    if (!cinfo->colormap || count <= 0 || count > 256)
+        return false;
+    try {
+        bitmap->palette.resize(count);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    JSAMPARRAY map = cinfo->colormap;
+    for (int i = 0; i < count; ++i) {
+        Rgb& entry = bitmap->palette[i];
+        if (components == 1)
+            entry = {map[0][i], map[0][i], map[0][i]};
+        else if (components == 3)
+            entry = {map[0][i], map[1][i], map[2][i]};
+        else if (components == 4)
+            entry = CmykToRgb(map[0][i], map[1][i], map[2][i], map[3][i], adobeInverted);
+        else
+            return false;
+    }
+    return true;
+}
+
+void CopyRow(const JSAMPLE* row, Output output, int width, bool adobeInverted, std::uint8_t* out)
+{
+    switch (output) {
+    case Output::Indexed:
+        std::memcpy(out, row, std::size_t(width));
+        break;
+    case Output::Rgb:
+        std::memcpy(out, row, std::size_t(width) * 3);
+        break;
+    case Output::Cmyk:
+        for (int x = 0; x < width; ++x, row += 4, out += 3) {
+            const Rgb rgb = CmykToRgb(row[0], row[1], row[2], row[3], adobeInverted);
+            out[0] = rgb.red;
+            out[1] = rgb.green;
+            out[2] = rgb.blue;
+        }
+        break;
+    }
+}
+
+bool Fail(j_decompress_ptr cinfo)
+{
+    jpeg_destroy_decompress(cinfo);
+    return false;
+}
+
+}  // namespace
+
+bool ReadJpegPreview(const JpegInput* input, const DecodeOptions* options, Bitmap* bitmap)
+{
+    // Only trivially destructible locals here: error_exit long-jumps back into
+    // this frame, skipping any destructor between.
+    jpeg_decompress_struct cinfo;
+    JpegErrorManager errors;
+    JpegScanLimit scanLimit;
+    std::memset(&cinfo, 0, sizeof cinfo);
+
+    cinfo.err = InstallQuietErrorManager(&errors);
+    if (setjmp(errors.jump))
+        return Fail(&cinfo);
+    jpeg_create_decompress(&cinfo);
+    cinfo.mem->max_memory_to_use = kMaxMemoryToUse;
+
+    if (input->file)
+        jpeg_stdio_src(&cinfo, input->file);
+    else
+        jpeg_mem_src(&cinfo, const_cast<unsigned char*>(input->bytes), (unsigned long)input->size);
+
+    if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK)
+        return Fail(&cinfo);
+    // An 8-bit build refuses 12-bit data itself; builds with both precisions
+    // would hand back 16-bit samples we cannot read as bytes.
+    if (cinfo.data_precision != 8)
+        return Fail(&cinfo);
+    if (cinfo.num_components < 1 || cinfo.num_components > 4
+        || (unsigned long)cinfo.image_width * cinfo.num_components > kMaxRowSamples)
+        return Fail(&cinfo);
+
+    const bool grayscale = cinfo.jpeg_color_space == JCS_GRAYSCALE;
+    const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
+    const bool adobeInverted = cmyk && cinfo.saw_Adobe_marker;
+    const bool quantize = grayscale || options->lowColourDisplay;
+
+    cinfo.scale_num = 1;
+    cinfo.scale_denom = 1;
+    cinfo.dct_method = JDCT_ISLOW;
+    cinfo.do_block_smoothing = TRUE;
+    // Set even for RGB: left alone, a CMYK file decodes to 4 components.
+    cinfo.out_color_space = grayscale ? JCS_GRAYSCALE : cmyk ? JCS_CMYK : JCS_RGB;
+    if (quantize) {
+        // Grayscale and CMYK (not 3 components) get the one-pass quantizer;
+        // colour gets the two-pass one, whose palette needs the whole picture.
+        cinfo.quantize_colors = TRUE;
+        cinfo.desired_number_of_colors = kPaletteColours;
+        cinfo.two_pass_quantize = TRUE;
+    }
+    InstallScanLimit(&cinfo, &scanLimit);
+
+    jpeg_start_decompress(&cinfo);
+
+    const Output output = quantize ? Output::Indexed : cmyk ? Output::Cmyk : Output::Rgb;
+    const int expectedComponents = output == Output::Indexed ? 1 : output == Output::Cmyk ? 4 : 3;
+    if (cinfo.output_components != expectedComponents || cinfo.output_width == 0
+        || cinfo.output_height == 0)
+        return Fail(&cinfo);
+
+    const int width = int(std::min<JDIMENSION>(cinfo.output_width, JDIMENSION(options->visibleWidth)));
+    const int height = int(std::min<JDIMENSION>(cinfo.output_height, JDIMENSION(options->visibleHeight)));
+    const int bytesPerPixel = output == Output::Indexed ? 1 : 3;
+    bitmap->width = width;
+    bitmap->height = height;
+    bitmap->imageWidth = int(cinfo.image_width);
+    bitmap->imageHeight = int(cinfo.image_height);
+    if (!AllocatePixels(bitmap, width, height, bytesPerPixel))
+        return Fail(&cinfo);
+    if (quantize && !CopyPalette(bitmap, &cinfo, adobeInverted))
+        return Fail(&cinfo);
+
+    // Full-width rows: dithering carries errors along a row, and only a whole
+    // row reproduces what a full decode shows.
+    JSAMPARRAY row = (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE,
+                                                cinfo.output_width * cinfo.output_components, 1);
+    std::uint8_t* out = bitmap->pixels.data();
+    const std::size_t outStride = std::size_t(width) * bytesPerPixel;
+    for (int y = 0; y < height; ++y, out += outStride) {
+        if (jpeg_read_scanlines(&cinfo, row, 1) != 1)
+            return Fail(&cinfo);
+        CopyRow(row[0], output, width, adobeInverted, out);
+    }
+    bitmap->decodeWarnings = int(cinfo.err->num_warnings);
+
+    // Rows below the visible area are never decoded; jpeg_finish_decompress
+    // would also insist on reading (and failing on) the rest of the file.
+    jpeg_destroy_decompress(&cinfo);
+    return true;
+}
+
+}  // namespace preview

@@ -1,0 +1,339 @@
+#include "PreviewDecoder.h"
+#include "TestJpegWriter.h"
+
+#include <QtTest/QtTest>
+
+#include <cstdlib>
+#include <random>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+using namespace testjpeg;
+
+namespace {
+
+enum class Setup { WriteBytes, Missing, Directory, Fifo, Fixture };
+enum class Picture { None, Tiles, GreyTiles };
+
+constexpr int kTolerance = 16;  // JPEG is lossy; tile centres stay close
+constexpr long kMaxPeakGrowthKb = 300 * 1024;
+
+QByteArray ToBytes(const std::vector<std::uint8_t>& jpeg)
+{
+    return QByteArray(reinterpret_cast<const char*>(jpeg.data()), qsizetype(jpeg.size()));
+}
+
+QByteArray Jpeg(int width, int height, WriteOptions options = {})
+{
+    return ToBytes(WriteJpeg(width, height, options));
+}
+
+WriteOptions With(Kind kind, bool progressive = false, bool arithmetic = false)
+{
+    WriteOptions options;
+    options.kind = kind;
+    options.progressive = progressive;
+    options.arithmetic = arithmetic;
+    return options;
+}
+
+QByteArray Truncated(const QByteArray& jpeg, double keptFractionOfScan)
+{
+    const qsizetype scanStart = jpeg.indexOf("\xFF\xDA");
+    return jpeg.left(scanStart + qsizetype((jpeg.size() - scanStart) * keptFractionOfScan));
+}
+
+QByteArray HugeFrame(WriteOptions options)
+{
+    auto jpeg = WriteJpeg(16, 16, options);
+    SetFrameSize(jpeg, 65000, 65000);
+    return ToBytes(jpeg);
+}
+
+QByteArray TwelveBit()
+{
+    auto jpeg = WriteJpeg(16, 16, With(Kind::Grayscale));
+    SetFramePrecision(jpeg, 0xC1, 12);
+    return ToBytes(jpeg);
+}
+
+QByteArray RandomBytes()
+{
+    std::mt19937 generator(7);
+    QByteArray bytes(4096, '\0');
+    for (char& byte : bytes)
+        byte = char(generator());
+    return bytes;
+}
+
+long PeakRssKb()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+bool Close(int actual, int expected)
+{
+    return std::abs(actual - expected) <= kTolerance;
+}
+
+// Dithered pictures are right on average, not pixel by pixel.
+preview::Rgb MeanAround(const preview::Bitmap& bitmap, int centreX, int centreY)
+{
+    int sum[3] = {0, 0, 0};
+    int count = 0;
+    for (int y = centreY - 4; y <= centreY + 4; ++y) {
+        for (int x = centreX - 4; x <= centreX + 4; ++x) {
+            if (x < 0 || y < 0 || x >= bitmap.width || y >= bitmap.height)
+                continue;
+            const preview::Rgb rgb = bitmap.pixel(x, y);
+            sum[0] += rgb.red;
+            sum[1] += rgb.green;
+            sum[2] += rgb.blue;
+            ++count;
+        }
+    }
+    return {std::uint8_t(sum[0] / count), std::uint8_t(sum[1] / count), std::uint8_t(sum[2] / count)};
+}
+
+QString Describe(const preview::Rgb& rgb)
+{
+    return QStringLiteral("(%1,%2,%3)").arg(rgb.red).arg(rgb.green).arg(rgb.blue);
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Setup)
+Q_DECLARE_METATYPE(Picture)
+
+class PreviewDecoderTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void decodesOrRefuses_data();
+    void decodesOrRefuses();
+    void shownPartMatchesFullDecode_data();
+    void shownPartMatchesFullDecode();
+
+private:
+    QTemporaryDir m_folder;
+    int m_rows = 0;  // each row gets its own folder for its n.jpg
+};
+
+void PreviewDecoderTest::decodesOrRefuses_data()
+{
+    QTest::addColumn<Setup>("setup");
+    QTest::addColumn<QByteArray>("content");  // the bytes of n.jpg, or a fixture's name
+    QTest::addColumn<bool>("lowColour");
+    QTest::addColumn<bool>("decodes");
+    QTest::addColumn<QSize>("size");       // kept part
+    QTest::addColumn<QSize>("imageSize");  // the JPEG's own
+    QTest::addColumn<Picture>("picture");
+    QTest::addColumn<bool>("indexed");
+    QTest::addColumn<int>("rightRows");   // rows from the top whose pixels are checked
+    QTest::addColumn<int>("filledFrom");  // first row libjpeg filled in (grey), or -1
+
+    const QSize area(200, 113);
+    const QSize none;
+    const Setup bytes = Setup::WriteBytes;
+    const Picture tiles = Picture::Tiles;
+    auto decoded = [&](const char* tag, const QByteArray& jpeg, bool lowColour, QSize size,
+                       QSize imageSize, Picture picture, bool indexed) {
+        QTest::newRow(tag) << bytes << jpeg << lowColour << true << size << imageSize << picture
+                           << indexed << size.height() << -1;
+    };
+    auto refused = [&](const char* tag, Setup setup, const QByteArray& content,
+                       bool lowColour = false) {
+        QTest::newRow(tag) << setup << content << lowColour << false << none << none
+                           << Picture::None << false << 0 << -1;
+    };
+
+    decoded("colour larger than the area keeps its top-left 200x113", Jpeg(320, 240), false, area,
+            QSize(320, 240), tiles, false);
+    decoded("colour smaller than the area keeps its own size", Jpeg(64, 48), false, QSize(64, 48),
+            QSize(64, 48), tiles, false);
+    decoded("grayscale becomes 236 grey levels", Jpeg(320, 240, With(Kind::Grayscale)), false, area,
+            QSize(320, 240), Picture::GreyTiles, true);
+    decoded("grayscale on a low-colour display", Jpeg(64, 48, With(Kind::Grayscale)), true,
+            QSize(64, 48), QSize(64, 48), Picture::GreyTiles, true);
+    decoded("progressive", Jpeg(320, 240, With(Kind::Colour, true)), false, area, QSize(320, 240),
+            tiles, false);
+    decoded("arithmetic-coded", Jpeg(320, 240, With(Kind::Colour, false, true)), false, area,
+            QSize(320, 240), tiles, false);
+    decoded("low-colour display reduces colour to 236", Jpeg(320, 240), true, area, QSize(320, 240),
+            tiles, true);
+    decoded("low-colour display, progressive", Jpeg(320, 240, With(Kind::Colour, true)), true, area,
+            QSize(320, 240), tiles, true);
+    decoded("CMYK with Adobe marker (inverted) in true colours", Jpeg(64, 48, With(Kind::CmykAdobe)),
+            false, QSize(64, 48), QSize(64, 48), tiles, false);
+    decoded("CMYK without Adobe marker in true colours", Jpeg(64, 48, With(Kind::CmykPlain)), false,
+            QSize(64, 48), QSize(64, 48), tiles, false);
+    decoded("YCCK in true colours", Jpeg(64, 48, With(Kind::Ycck)), false, QSize(64, 48),
+            QSize(64, 48), tiles, false);
+    decoded("CMYK on a low-colour display", Jpeg(64, 48, With(Kind::CmykAdobe)), true, QSize(64, 48),
+            QSize(64, 48), tiles, true);
+    QTest::newRow("cut short: top rows right, rest filled grey")
+        << bytes << Truncated(Jpeg(320, 240), 0.2) << false << true << area << QSize(320, 240)
+        << tiles << false << 32 << 100;
+    QTest::newRow("huge baseline header finishes after the visible rows")
+        << bytes << HugeFrame({}) << false << true << area << QSize(65000, 65000) << Picture::None
+        << false << 0 << 0;
+
+    refused("huge baseline header on a low-colour display needs the whole picture", bytes,
+            HugeFrame({}), true);
+    refused("huge progressive header needs the whole picture", bytes,
+            HugeFrame(With(Kind::Colour, true)));
+    WriteOptions manyScans;
+    manyScans.scans = ManyScansScript();
+    refused("progressive with thousands of scans", bytes, Jpeg(64, 64, manyScans));
+    refused("12-bit data", bytes, TwelveBit());
+    refused("12-bit data on a low-colour display", bytes, TwelveBit(), true);
+    refused("missing file", Setup::Missing, {});
+    refused("empty file", bytes, {});
+    refused("random bytes", bytes, RandomBytes());
+    refused("header only, no scan", bytes, Jpeg(64, 48).left(600));
+    refused("PNG named .jpg", Setup::Fixture, "png-named-jpg.jpg");
+    refused("directory named n.jpg", Setup::Directory, {});
+    refused("FIFO named n.jpg returns at once", Setup::Fifo, {});
+}
+
+void PreviewDecoderTest::decodesOrRefuses()
+{
+    QFETCH(Setup, setup);
+    QFETCH(QByteArray, content);
+    QFETCH(bool, lowColour);
+    QFETCH(bool, decodes);
+    QFETCH(QSize, size);
+    QFETCH(QSize, imageSize);
+    QFETCH(Picture, picture);
+    QFETCH(bool, indexed);
+    QFETCH(int, rightRows);
+    QFETCH(int, filledFrom);
+
+    QVERIFY(m_folder.isValid());
+    const QString folder = m_folder.filePath(QString::number(++m_rows));
+    QVERIFY(QDir().mkpath(folder));
+    QString path = folder + "/n.jpg";
+    switch (setup) {
+    case Setup::WriteBytes: {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(content), content.size());
+        break;
+    }
+    case Setup::Missing:
+        break;
+    case Setup::Directory:
+        QVERIFY(QDir().mkpath(path));
+        break;
+    case Setup::Fifo:
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        break;
+    case Setup::Fixture:
+        path = QStringLiteral(TOLVANE_PREVIEW_FIXTURES) + "/" + QString::fromUtf8(content);
+        QVERIFY(QFile::exists(path));
+        break;
+    }
+
+    preview::DecodeOptions options;
+    options.lowColourDisplay = lowColour;
+    const long peakBefore = PeakRssKb();
+    const auto bitmap = preview::DecodePreviewFile(QFile::encodeName(path).toStdString(), options);
+    QVERIFY2(PeakRssKb() - peakBefore < kMaxPeakGrowthKb, "decoding raised peak memory by 300 MB");
+
+    if (setup == Setup::WriteBytes) {
+        const auto fromBytes = preview::DecodePreviewBytes(
+            reinterpret_cast<const std::uint8_t*>(content.constData()), std::size_t(content.size()),
+            options);
+        QCOMPARE(fromBytes.has_value(), bitmap.has_value());
+        if (bitmap)
+            QVERIFY(fromBytes->pixels == bitmap->pixels);
+    }
+
+    QCOMPARE(bitmap.has_value(), decodes);
+    if (!decodes)
+        return;
+    QCOMPARE(QSize(bitmap->width, bitmap->height), size);
+    QCOMPARE(QSize(bitmap->imageWidth, bitmap->imageHeight), imageSize);
+    QCOMPARE(bitmap->indexed(), indexed);
+    QCOMPARE(bitmap->pixels.size(), std::size_t(size.width() * size.height() * bitmap->bytesPerPixel()));
+    if (indexed) {
+        QVERIFY(bitmap->palette.size() <= 236);
+        for (std::uint8_t index : bitmap->pixels)
+            QVERIFY(index < bitmap->palette.size());
+    }
+    if (picture == Picture::GreyTiles) {
+        for (const preview::Rgb& entry : bitmap->palette)
+            QVERIFY2(entry.red == entry.green && entry.green == entry.blue, qPrintable(Describe(entry)));
+    }
+
+    for (int y = 16; y < rightRows; y += 32) {
+        for (int x = 16; x < size.width(); x += 32) {
+            const preview::Rgb actual = indexed ? MeanAround(*bitmap, x, y) : bitmap->pixel(x, y);
+            const Colour expected = picture == Picture::GreyTiles
+                ? Colour {TileGrey(x, y), TileGrey(x, y), TileGrey(x, y)}
+                : TileColour(x, y);
+            QVERIFY2(Close(actual.red, expected.red) && Close(actual.green, expected.green)
+                         && Close(actual.blue, expected.blue),
+                     qPrintable(QStringLiteral("pixel %1,%2 is %3").arg(x).arg(y).arg(Describe(actual))));
+        }
+    }
+    if (filledFrom >= 0) {
+        QVERIFY(bitmap->decodeWarnings > 0);
+        for (int x = 50; x < size.width(); x += 50) {
+            const preview::Rgb actual = bitmap->pixel(x, filledFrom);
+            QVERIFY2(Close(actual.red, 128) && Close(actual.green, 128) && Close(actual.blue, 128),
+                     qPrintable(Describe(actual)));
+        }
+    } else {
+        QCOMPARE(bitmap->decodeWarnings, 0);
+    }
+}
+
+// Decoding stops after the visible rows and keeps the visible columns; what is
+// shown must be what a decode of the whole picture shows there, dithering included.
+void PreviewDecoderTest::shownPartMatchesFullDecode_data()
+{
+    QTest::addColumn<QByteArray>("jpeg");
+    QTest::addColumn<bool>("lowColour");
+
+    WriteOptions photo;
+    photo.colourAt = PhotoColour;
+    QTest::newRow("colour") << Jpeg(320, 240, photo) << false;
+    QTest::newRow("grayscale, dithered") << Jpeg(320, 240, With(Kind::Grayscale)) << false;
+    QTest::newRow("low-colour, two-pass dithered") << Jpeg(320, 240, photo) << true;
+    photo.progressive = true;
+    QTest::newRow("low-colour, progressive") << Jpeg(320, 240, photo) << true;
+    QTest::newRow("CMYK low-colour, one-pass dithered") << Jpeg(320, 240, With(Kind::CmykAdobe)) << true;
+}
+
+void PreviewDecoderTest::shownPartMatchesFullDecode()
+{
+    QFETCH(QByteArray, jpeg);
+    QFETCH(bool, lowColour);
+
+    const auto* data = reinterpret_cast<const std::uint8_t*>(jpeg.constData());
+    preview::DecodeOptions options;
+    options.lowColourDisplay = lowColour;
+    const auto shown = preview::DecodePreviewBytes(data, std::size_t(jpeg.size()), options);
+    options.visibleWidth = 320;
+    options.visibleHeight = 240;
+    const auto full = preview::DecodePreviewBytes(data, std::size_t(jpeg.size()), options);
+    QVERIFY(shown && full);
+    QCOMPARE(QSize(shown->width, shown->height), QSize(200, 113));
+    QCOMPARE(QSize(full->width, full->height), QSize(320, 240));
+    for (int y = 0; y < shown->height; ++y) {
+        for (int x = 0; x < shown->width; ++x) {
+            const preview::Rgb a = shown->pixel(x, y);
+            const preview::Rgb b = full->pixel(x, y);
+            if (a.red != b.red || a.green != b.green || a.blue != b.blue)
+                QFAIL(qPrintable(QStringLiteral("pixel %1,%2: %3 shown, %4 in full")
+                                     .arg(x).arg(y).arg(Describe(a), Describe(b))));
+        }
+    }
+}
+
+QTEST_APPLESS_MAIN(PreviewDecoderTest)
+#include "tst_previewdecoder.moc"
