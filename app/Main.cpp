@@ -6,6 +6,8 @@
 #include "TemplateLibrary.h"
 #include "WelcomeLayout.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QSignalBlocker>
 #include <cstdio>
 #include <exception>
@@ -53,4 +55,13 @@ void TMainForm::Button2Click()
         }
     }
     close();
+}
+
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    // Closing this window ends the program even while it is hidden behind the
+    // chooser, a case Qt's last-window rule does not see.
+    if (event->isAccepted())
+        QCoreApplication::quit();
 }

@@ -21,6 +21,9 @@ public:
     SkinData* skin() const { return SkinData_; }
     const LauncherServices& services() const { return services_; }
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     LauncherServices services_;
     SkinData* SkinData_ = nullptr;

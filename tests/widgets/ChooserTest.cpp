@@ -1,0 +1,361 @@
+#include "JpegWriter.h"
+#include "Main.h"
+#include "TemplateFrm.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+struct Launch {
+    std::string parameters;
+    std::string workingDirectory;
+};
+
+struct Fixture {
+    int number;
+    int width;
+    int height;
+    std::uint32_t rgb;
+};
+
+// Records, as the chooser is first shown, whether its preview was already there.
+class ShowWatcher : public QObject {
+public:
+    bool shown = false;
+    bool previewAtShow = false;
+    int decodesAtShow = -1;
+    const int* decodes = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && !shown) {
+            if (auto* chooser = qobject_cast<TSelectTemplateForm*>(watched)) {
+                shown = true;
+                previewAtShow = !chooser->Img->pixmap().isNull();
+                decodesAtShow = *decodes;
+            }
+        }
+        return false;
+    }
+};
+
+QColor PreviewColourAt(const TSelectTemplateForm& chooser, QPoint point)
+{
+    return QColor(chooser.Img->pixmap().toImage().pixel(point));
+}
+
+bool Near(const QColor& a, QRgb b)
+{
+    const QColor expected(b);
+    return qAbs(a.red() - expected.red()) <= 12 && qAbs(a.green() - expected.green()) <= 12 &&
+           qAbs(a.blue() - expected.blue()) <= 12;
+}
+
+}  // namespace
+
+class ChooserTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void shouldOpenWith108TemplatesAndTheFirstPreviewed();
+    void shouldPreviewEachSelectionByKeyboard_data();
+    void shouldPreviewEachSelectionByKeyboard();
+    void shouldPreviewASelectionByMouse();
+    void shouldShowLargeAndSmallPreviewsFromTheTopLeft();
+    void shouldKeepTheLastPreviewWhenOneIsMissing();
+    void shouldStartTheEditorOnTheChosenPage();
+    void shouldEndWithoutLaunchWhenClosed();
+    void shouldIgnoreEnterDoubleClickAndDeselection();
+    void shouldBeLaidOutAndSkinnedLikeTheWelcomeWindow();
+
+private:
+    void writeFixtures(const std::vector<Fixture>& fixtures);
+    // Opens the chooser through the welcome window, runs `whileOpen`, and
+    // makes sure the chooser is closed afterwards so a failed check never hangs.
+    bool runChooser(const std::function<void(TSelectTemplateForm&)>& whileOpen);
+
+    QTemporaryDir folder_;
+    std::string programFolder_;
+    std::unique_ptr<TMainForm> form_;
+    std::vector<Launch> launches_;
+    int decodes_ = 0;
+};
+
+void ChooserTest::init()
+{
+    QVERIFY(folder_.isValid());
+    QDir(folder_.path()).removeRecursively();
+    QVERIFY(QDir().mkpath(folder_.filePath(QStringLiteral("Templates"))));
+    programFolder_ = folder_.path().toStdString() + "/";
+    launches_.clear();
+    decodes_ = 0;
+    LauncherServices services;
+    services.programFolder = [this] {
+        ++decodes_;
+        return programFolder_;
+    };
+    services.launchEditor = [this](const std::string& p, const std::string& d) { launches_.push_back({p, d}); };
+    form_ = std::make_unique<TMainForm>(std::move(services));
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+}
+
+void ChooserTest::cleanup()
+{
+    form_.reset();
+}
+
+void ChooserTest::writeFixtures(const std::vector<Fixture>& fixtures)
+{
+    for (const Fixture& f : fixtures) {
+        const auto jpeg = fixture::EncodeJpeg(fixture::SolidRgb(f.width, f.height, f.rgb), f.width, f.height);
+        QVERIFY(fixture::WriteFile(programFolder_ + "Templates/" + std::to_string(f.number) + ".jpg", jpeg));
+    }
+}
+
+bool ChooserTest::runChooser(const std::function<void(TSelectTemplateForm&)>& whileOpen)
+{
+    bool ran = false;
+    QTimer::singleShot(0, form_.get(), [&] {
+        auto* chooser = form_->findChild<TSelectTemplateForm*>();
+        if (!chooser)
+            return;
+        ran = true;
+        whileOpen(*chooser);
+        if (chooser->isVisible())
+            chooser->close();
+    });
+    QTest::mouseClick(form_->findChild<QPushButton*>(QStringLiteral("Button2")), Qt::LeftButton);
+    return ran;
+}
+
+void ChooserTest::shouldOpenWith108TemplatesAndTheFirstPreviewed()
+{
+    writeFixtures({{1, 200, 113, 0xC00000}, {2, 200, 113, 0x00A000}});
+    ShowWatcher watcher;
+    watcher.decodes = &decodes_;
+    qApp->installEventFilter(&watcher);
+    bool checked = false;
+    QVERIFY(runChooser([&](TSelectTemplateForm& chooser) {
+        QVERIFY(!form_->isVisible());
+        QCOMPARE(chooser.parent(), form_.get());
+        QVERIFY(chooser.isModal());
+        QCOMPARE(chooser.Templates->count(), 108);
+        for (int row = 0; row < 108; ++row)
+            QCOMPARE(chooser.Templates->item(row)->text(), QStringLiteral("Template #%1").arg(row + 1));
+        QCOMPARE(chooser.Templates->selectedPosition(), 0);
+        QCOMPARE(chooser.focusWidget(), chooser.Templates);
+        QVERIFY(Near(PreviewColourAt(chooser, {100, 56}), 0xC00000));
+        checked = true;
+    }));
+    qApp->removeEventFilter(&watcher);
+    QVERIFY(checked);
+    QVERIFY(watcher.previewAtShow);
+    QCOMPARE(watcher.decodesAtShow, 1);
+    // The chooser is gone and so is the welcome window: the program ends.
+    QVERIFY(!form_->findChild<TSelectTemplateForm*>());
+    QVERIFY(!form_->isVisible());
+}
+
+void ChooserTest::shouldPreviewEachSelectionByKeyboard_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<int>("expectedPosition");
+    QTest::addColumn<uint>("expectedColour");
+    QTest::newRow("down") << QList<int>{Qt::Key_Down} << 1 << 0x00A000u;
+    QTest::newRow("down down up") << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Up} << 1 << 0x00A000u;
+    QTest::newRow("end") << QList<int>{Qt::Key_End} << 107 << 0x8000A0u;
+    QTest::newRow("end home") << QList<int>{Qt::Key_End, Qt::Key_Home} << 0 << 0xC00000u;
+    QTest::newRow("page down") << QList<int>{Qt::Key_PageDown} << -2 << 0u;
+}
+
+void ChooserTest::shouldPreviewEachSelectionByKeyboard()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(int, expectedPosition);
+    QFETCH(uint, expectedColour);
+    writeFixtures({{1, 200, 113, 0xC00000}, {2, 200, 113, 0x00A000}, {108, 200, 113, 0x8000A0}});
+    // Every page of the list gets its own colour so that Page Down shows a new one.
+    for (int n = 3; n <= 20; ++n)
+        writeFixtures({{n, 200, 113, 0x101010u * static_cast<std::uint32_t>(n % 15) + 0x2040A0u}});
+    bool checked = false;
+    QVERIFY(runChooser([&](TSelectTemplateForm& chooser) {
+        const int before = decodes_;
+        for (const int key : keys)
+            QTest::keyClick(chooser.Templates, static_cast<Qt::Key>(key));
+        QCOMPARE(decodes_ - before, keys.size());
+        int position = expectedPosition;
+        QRgb colour = expectedColour;
+        if (position == -2) {  // page down: wherever it lands, that template shows
+            position = chooser.Templates->selectedPosition();
+            QVERIFY(position > 1);
+            colour = 0x101010u * static_cast<std::uint32_t>((position + 1) % 15) + 0x2040A0u;
+        }
+        QCOMPARE(chooser.Templates->selectedPosition(), position);
+        QVERIFY2(Near(PreviewColourAt(chooser, {20, 20}), colour),
+                 qPrintable(PreviewColourAt(chooser, {20, 20}).name()));
+        checked = true;
+    }));
+    QVERIFY(checked);
+}
+
+void ChooserTest::shouldPreviewASelectionByMouse()
+{
+    writeFixtures({{1, 200, 113, 0xC00000}, {4, 200, 113, 0x0000C0}});
+    bool checked = false;
+    QVERIFY(runChooser([&](TSelectTemplateForm& chooser) {
+        const QRect item = chooser.Templates->visualItemRect(chooser.Templates->item(3));
+        QTest::mouseClick(chooser.Templates->viewport(), Qt::LeftButton, {}, item.center());
+        QCOMPARE(chooser.Templates->selectedPosition(), 3);
+        QVERIFY(Near(PreviewColourAt(chooser, {5, 5}), 0x0000C0));
+        checked = true;
+    }));
+    QVERIFY(checked);
+}
+
+void ChooserTest::shouldShowLargeAndSmallPreviewsFromTheTopLeft()
+{
+    writeFixtures({{1, 640, 480, 0x00A000}, {2, 50, 40, 0xC00000}});
+    bool checked = false;
+    QVERIFY(runChooser([&](TSelectTemplateForm& chooser) {
+        QCOMPARE(chooser.Img->geometry(), QRect(448, 162, 200, 113));
+        QCOMPARE(chooser.Img->pixmap().size(), QSize(200, 113));  // cut at the right and bottom
+        QTest::keyClick(chooser.Templates, Qt::Key_Down);
+        QCOMPARE(chooser.Img->pixmap().size(), QSize(50, 40));
+        // On screen: the small picture at the top-left, white around it.
+        const QImage shot = chooser.grab().toImage();
+        QVERIFY(Near(QColor(shot.pixel(448 + 25, 162 + 20)), 0xC00000));
+        QCOMPARE(QColor(shot.pixel(448 + 150, 162 + 80)), QColor(Qt::white));
+        QCOMPARE(QColor(shot.pixel(447, 161)), QColor(0, 64, 128));  // the frame around the preview
+        QCOMPARE(QColor(shot.pixel(648, 275)), QColor(0, 64, 128));
+        checked = true;
+    }));
+    QVERIFY(checked);
+}
+
+void ChooserTest::shouldKeepTheLastPreviewWhenOneIsMissing()
+{
+    writeFixtures({{2, 200, 113, 0x00A000}});
+    QVERIFY(fixture::WriteFile(programFolder_ + "Templates/4.jpg", {0xFF, 0xD8, 0xFF, 0x00, 0x12}));
+    bool checked = false;
+    QVERIFY(runChooser([&](TSelectTemplateForm& chooser) {
+        QVERIFY(chooser.Img->pixmap().isNull());
+        QTest::keyClick(chooser.Templates, Qt::Key_Down);
+        QVERIFY(Near(PreviewColourAt(chooser, {10, 10}), 0x00A000));
+        QTest::keyClick(chooser.Templates, Qt::Key_Down);  // 3: missing
+        QCOMPARE(chooser.Templates->selectedPosition(), 2);
+        QVERIFY(Near(PreviewColourAt(chooser, {10, 10}), 0x00A000));
+        QTest::keyClick(chooser.Templates, Qt::Key_Down);  // 4: not a JPEG
+        QVERIFY(Near(PreviewColourAt(chooser, {10, 10}), 0x00A000));
+        QVERIFY(chooser.isVisible());
+        checked = true;
+    }));
+    QVERIFY(checked);
+}
+
+void ChooserTest::shouldStartTheEditorOnTheChosenPage()
+{
+    bool checked = false;
+    QVERIFY(runChooser([&](TSelectTemplateForm& chooser) {
+        for (int i = 0; i < 6; ++i)
+            QTest::keyClick(chooser.Templates, Qt::Key_Down);
+        QTest::mouseClick(chooser.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+        QVERIFY(!chooser.isVisible());
+        checked = true;
+    }));
+    QVERIFY(checked);
+    QCOMPARE(launches_.size(), std::size_t(1));
+    QCOMPARE(launches_[0].parameters, '"' + programFolder_ + "Templates/7/7.htm\"");
+    QCOMPARE(launches_[0].workingDirectory, programFolder_);
+    QVERIFY(!form_->isVisible());
+    QVERIFY(!form_->findChild<TSelectTemplateForm*>());
+}
+
+void ChooserTest::shouldEndWithoutLaunchWhenClosed()
+{
+    // Run the application's own event loop: closing the chooser must end it.
+    bool checked = false;
+    QTimer::singleShot(0, qApp, [&] {
+        QVERIFY(runChooser([&](TSelectTemplateForm& chooser) {
+            QVERIFY(chooser.close());
+            checked = true;
+        }));
+    });
+    QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(-1); });
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(checked);
+    QVERIFY(launches_.empty());
+    QVERIFY(!form_->isVisible());
+}
+
+void ChooserTest::shouldIgnoreEnterDoubleClickAndDeselection()
+{
+    bool checked = false;
+    QVERIFY(runChooser([&](TSelectTemplateForm& chooser) {
+        auto* button = chooser.findChild<QPushButton*>(QStringLiteral("Button1"));
+        QVERIFY(!button->isDefault());
+        QVERIFY(!button->autoDefault());
+        QTest::keyClick(chooser.Templates, Qt::Key_Return);
+        QTest::keyClick(chooser.Templates, Qt::Key_Enter);
+        const QRect item = chooser.Templates->visualItemRect(chooser.Templates->item(2));
+        QTest::mouseDClick(chooser.Templates->viewport(), Qt::LeftButton, {}, item.center());
+        QVERIFY(launches_.empty());
+        QVERIFY(chooser.isVisible());
+        QCOMPARE(chooser.Templates->selectedPosition(), 2);
+        QTest::mouseClick(chooser.Templates->viewport(), Qt::LeftButton, Qt::ControlModifier, item.center());
+        QCOMPARE(chooser.Templates->selectedPosition(), 2);
+        QTest::keyClick(chooser.Templates, Qt::Key_Space, Qt::ControlModifier);
+        QCOMPARE(chooser.Templates->selectedPosition(), 2);
+        checked = true;
+    }));
+    QVERIFY(checked);
+}
+
+void ChooserTest::shouldBeLaidOutAndSkinnedLikeTheWelcomeWindow()
+{
+    bool checked = false;
+    QVERIFY(runChooser([&](TSelectTemplateForm& chooser) {
+        QCOMPARE(chooser.windowTitle(), QStringLiteral("Select Web Site Template"));
+        QCOMPARE(chooser.size(), QSize(677, 346));
+        QCOMPARE(chooser.minimumSize(), chooser.maximumSize());
+        QVERIFY(!(chooser.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        const struct {
+            const char* name;
+            QRect geometry;
+        } controls[] = {{"Image1", {104, 8, 470, 120}}, {"Templates", {16, 160, 401, 169}},
+                        {"Button1", {432, 288, 225, 41}}, {"Label1", {16, 142, 158, 16}},
+                        {"Label2", {448, 142, 123, 16}}};
+        for (const auto& control : controls) {
+            auto* widget = chooser.findChild<QWidget*>(QString::fromLatin1(control.name));
+            QVERIFY(widget);
+            QCOMPARE(widget->pos(), control.geometry.topLeft());
+            QVERIFY(widget->width() >= control.geometry.width());
+        }
+        auto* button = chooser.findChild<QPushButton*>(QStringLiteral("Button1"));
+        QCOMPARE(button->text(), QStringLiteral("Load Template"));
+        QCOMPARE(button->font().pixelSize(), 16);
+        QCOMPARE(button->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(chooser.Templates->visualItemRect(chooser.Templates->item(0)).height(), 16);
+        QCOMPARE(chooser.Templates->selectionMode(), QAbstractItemView::SingleSelection);
+        QVERIFY(!chooser.Templates->isSortingEnabled());
+        // The skin placed on the welcome window reached this one on its own.
+        QVERIFY(!button->styleSheet().isEmpty());
+        QVERIFY(!chooser.Templates->verticalScrollBar()->styleSheet().isEmpty());
+        checked = true;
+    }));
+    QVERIFY(checked);
+}
+
+QTEST_MAIN(ChooserTest)
+#include "ChooserTest.moc"
