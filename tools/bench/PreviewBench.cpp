@@ -1,0 +1,195 @@
+// Times the chooser's preview decoding against a plain libjpeg loop on the
+// same file, and a 4000 x 3000 picture against a 200 x 113 one.
+//
+//   preview_bench [repetitions] [work-folder]
+#include "PreviewDecoder.h"
+#include "TestJpegWriter.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+
+namespace {
+
+volatile JSAMPLE decodedSample;  // keeps the plain decode from being optimised away
+
+struct Figures {
+    double mean = 0;
+    double median = 0;
+};
+
+Figures Summarise(std::vector<double> micros)
+{
+    Figures figures;
+    for (double m : micros)
+        figures.mean += m;
+    figures.mean /= double(micros.size());
+    std::sort(micros.begin(), micros.end());
+    figures.median = micros[micros.size() / 2];
+    return figures;
+}
+
+double TimeOnce(const std::function<bool()>& run)
+{
+    const auto start = std::chrono::steady_clock::now();
+    if (!run()) {
+        std::fprintf(stderr, "a decode failed\n");
+        std::exit(1);
+    }
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Runs the two alternately so that drift in machine load hits both alike.
+std::pair<Figures, Figures> Compare(int repetitions, const std::function<bool()>& first,
+                                    const std::function<bool()>& second)
+{
+    first();  // warm the file cache and the allocator
+    second();
+    std::vector<double> a, b;
+    for (int i = 0; i < repetitions; ++i) {
+        a.push_back(TimeOnce(first));
+        b.push_back(TimeOnce(second));
+    }
+    return {Summarise(a), Summarise(b)};
+}
+
+void Report(const char* title, const char* firstName, const char* secondName,
+            const std::pair<Figures, Figures>& figures)
+{
+    std::printf("%s\n", title);
+    std::printf("  %-34s mean %9.1f us  median %9.1f us\n", firstName, figures.first.mean,
+                figures.first.median);
+    std::printf("  %-34s mean %9.1f us  median %9.1f us\n", secondName, figures.second.mean,
+                figures.second.median);
+    std::printf("  ratio (first / second)             mean %9.2f     median %9.2f\n\n",
+                figures.first.mean / figures.second.mean, figures.first.median / figures.second.median);
+}
+
+// What any program would write with libjpeg: the chooser's settings, every row.
+bool PlainLibjpegDecode(const std::string& path, bool lowColour)
+{
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return false;
+    jpeg_decompress_struct cinfo;
+    jpeg_error_mgr errors;
+    cinfo.err = jpeg_std_error(&errors);
+    jpeg_create_decompress(&cinfo);
+    jpeg_stdio_src(&cinfo, file);
+    jpeg_read_header(&cinfo, TRUE);
+    cinfo.scale_num = 1;
+    cinfo.scale_denom = 1;
+    cinfo.dct_method = JDCT_ISLOW;
+    cinfo.do_block_smoothing = TRUE;
+    cinfo.out_color_space = JCS_RGB;
+    if (lowColour) {
+        cinfo.quantize_colors = TRUE;
+        cinfo.desired_number_of_colors = 236;
+    }
+    jpeg_start_decompress(&cinfo);
+    const std::size_t stride = std::size_t(cinfo.output_width) * cinfo.output_components;
+    std::vector<JSAMPLE> pixels(stride * cinfo.output_height);
+    while (cinfo.output_scanline < cinfo.output_height) {
+        JSAMPROW row = &pixels[stride * cinfo.output_scanline];
+        jpeg_read_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_decompress(&cinfo);
+    jpeg_destroy_decompress(&cinfo);
+    std::fclose(file);
+    decodedSample = pixels[stride / 2];
+    return true;
+}
+
+// For comparison only: what skipping the hidden columns' IDCT and colour
+// conversion would give. The decoder does not crop (jpeg_crop_scanline has
+// had decoder bugs, and Huffman decoding of the whole row remains anyway).
+bool CroppedLibjpegDecode(const std::string& path, JDIMENSION width, JDIMENSION height)
+{
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return false;
+    jpeg_decompress_struct cinfo;
+    jpeg_error_mgr errors;
+    cinfo.err = jpeg_std_error(&errors);
+    jpeg_create_decompress(&cinfo);
+    jpeg_stdio_src(&cinfo, file);
+    jpeg_read_header(&cinfo, TRUE);
+    cinfo.dct_method = JDCT_ISLOW;
+    cinfo.do_block_smoothing = TRUE;
+    cinfo.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&cinfo);
+    JDIMENSION x = 0;
+    jpeg_crop_scanline(&cinfo, &x, &width);
+    std::vector<JSAMPLE> row(std::size_t(cinfo.output_width) * cinfo.output_components);
+    JSAMPROW rows[1] = {row.data()};
+    for (JDIMENSION y = 0; y < height; ++y)
+        jpeg_read_scanlines(&cinfo, rows, 1);
+    decodedSample = row[0];
+    jpeg_destroy_decompress(&cinfo);
+    std::fclose(file);
+    return true;
+}
+
+bool OurDecode(const std::string& path, bool lowColour)
+{
+    preview::DecodeOptions options;
+    options.lowColourDisplay = lowColour;
+    return preview::DecodePreviewFile(path, options).has_value();
+}
+
+std::string WritePicture(const std::string& folder, const char* name, int width, int height)
+{
+    testjpeg::WriteOptions options;
+    options.colourAt = testjpeg::PhotoColour;
+    options.quality = 85;
+    const auto jpeg = testjpeg::WriteJpeg(width, height, options);
+    const std::string path = folder + "/" + name;
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file || std::fwrite(jpeg.data(), 1, jpeg.size(), file) != jpeg.size()) {
+        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+        std::exit(1);
+    }
+    std::fclose(file);
+    std::printf("%s: %d x %d baseline, %zu bytes\n", path.c_str(), width, height, jpeg.size());
+    return path;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 500;
+    const std::string folder = argc > 2 ? argv[2] : "/tmp/tolvane-preview-bench";
+    mkdir(folder.c_str(), 0700);
+    const std::string small = WritePicture(folder, "preview-200x113.jpg", 200, 113);
+    const std::string large = WritePicture(folder, "photo-4000x3000.jpg", 4000, 3000);
+    std::printf("%d repetitions each, alternating\n\n", repetitions);
+
+    Report("200x113 preview: ours vs plain libjpeg loop, same file and settings", "DecodePreviewFile",
+           "plain libjpeg loop",
+           Compare(repetitions, [&] { return OurDecode(small, false); },
+                   [&] { return PlainLibjpegDecode(small, false); }));
+    Report("4000x3000 baseline vs 200x113 preview, both DecodePreviewFile", "DecodePreviewFile 4000x3000",
+           "DecodePreviewFile 200x113",
+           Compare(repetitions, [&] { return OurDecode(large, false); },
+                   [&] { return OurDecode(small, false); }));
+    Report("4000x3000: ours vs libjpeg cropped to the visible 200x113 (for comparison; not used)",
+           "DecodePreviewFile 4000x3000", "jpeg_crop_scanline 4000x3000",
+           Compare(repetitions, [&] { return OurDecode(large, false); },
+                   [&] { return CroppedLibjpegDecode(large, 200, 113); }));
+    Report("low-colour display (236 colours, two-pass): ours vs plain libjpeg loop, 200x113",
+           "DecodePreviewFile low-colour", "plain libjpeg loop low-colour",
+           Compare(repetitions, [&] { return OurDecode(small, true); },
+                   [&] { return PlainLibjpegDecode(small, true); }));
+    const int fewer = std::max(1, repetitions / 50);
+    Report("low-colour display on 4000x3000 (reads the whole picture for its palette)",
+           "DecodePreviewFile low-colour 4000x3000", "DecodePreviewFile 4000x3000 colour",
+           Compare(fewer, [&] { return OurDecode(large, true); }, [&] { return OurDecode(large, false); }));
+    return 0;
+}
