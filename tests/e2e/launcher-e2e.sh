@@ -1,0 +1,160 @@
+#!/usr/bin/env bash
+# Runs the real launcher from a temporary program folder on the X display in
+# $DISPLAY, drives it with xdotool like a person, and checks what the stand-in
+# editor recorded and how the launcher ended.
+#   launcher-e2e.sh <case> <built program folder> <e2e-tool>
+set -uo pipefail
+case=$1 built=$2 tool=$3
+
+if [ -z "${DISPLAY:-}" ] || ! xdotool getdisplaygeometry >/dev/null 2>&1; then
+  echo "no X display: skipped"
+  exit 77
+fi
+
+work=$(mktemp -d)
+launcher_pid=""
+cleanup() {
+  [ -n "$launcher_pid" ] && kill "$launcher_pid" 2>/dev/null
+  pkill -f "^$program/tolvane.exe" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL ($case): $*"; exit 1; }
+
+# A folder name a shell would trip over: it must stay plain text.
+program="$work/Web Sites \$(touch pwned) 'it'"
+mkdir -p "$program/Templates" "$work/elsewhere"
+cp "$built/TolvaneStartup" "$program/"
+[ "$case" = missing-editor ] || cp "$built/tolvane.exe" "$program/"
+"$tool" make "$program/Templates/1.jpg" 320 180 1 || fail "fixture 1"
+"$tool" make "$program/Templates/2.jpg" 150 90 2 || fail "fixture 2"
+
+export TOLVANE_EDITOR_RECORD="$work/record"
+
+start_launcher() {
+  # Arguments Qt would act on: the launcher must ignore them all.
+  (cd "$1" && exec timeout 60 "$program/TolvaneStartup" -reverse -stylesheet=none.qss -platform offscreen \
+      2>"$work/stderr") &
+  launcher_pid=$!
+}
+
+find_window() {
+  local id
+  id=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n1) || true
+  [ -n "$id" ] || fail "no window \"$1\""
+  echo "$id"
+}
+
+click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
+
+press() {
+  xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
+  xdotool key "$2"
+}
+
+expect_end() {
+  local status=0
+  wait "$launcher_pid" || status=$?
+  launcher_pid=""
+  [ "$status" -eq 0 ] || fail "launcher ended with status $status"
+}
+
+expect_record() {
+  for _ in $(seq 100); do
+    [ -s "$work/record" ] && grep -q '^directory ' "$work/record" && break
+    sleep 0.1
+  done
+  [ -s "$work/record" ] || fail "the editor was not started"
+  diff <(printf '%s\n' "$@") "$work/record" || fail "the editor was started with something else"
+}
+
+expect_no_record() {
+  sleep 0.5
+  [ ! -e "$work/record" ] || fail "the editor was started: $(cat "$work/record")"
+}
+
+# Compares a few points of the preview area with the decoded fixture.
+expect_preview() {
+  local window=$1 fixture=$2
+  for point in "0 0" "10 5" "120 60" "149 89" "60 30"; do
+    set -- $point
+    local want got
+    want=$("$tool" decoded "$fixture" "$1" "$2") || fail "cannot decode $fixture"
+    got=$("$tool" pixel "$window" $((448 + $1)) $((162 + $2))) || fail "cannot read the screen"
+    read -r wr wg wb <<<"$want"
+    read -r gr gg gb <<<"$got"
+    for d in $((wr - gr)) $((wg - gg)) $((wb - gb)); do
+      [ "${d#-}" -le 4 ] || fail "preview of $fixture at $point: screen $got, decoded $want"
+    done
+  done
+}
+
+open_chooser() {
+  local welcome
+  welcome=$(find_window "Odrell's Tolvane")
+  click "$welcome" 230 284
+  chooser=$(find_window "Select Web Site Template")
+  sleep 0.3
+}
+
+case $case in
+new-page)
+  start_launcher "$work/elsewhere"
+  welcome=$(find_window "Odrell's Tolvane")
+  eval "$(xdotool getwindowgeometry --shell "$welcome")"
+  [ "$WIDTH" = 470 ] && [ "$HEIGHT" = 331 ] || fail "welcome window is ${WIDTH}x$HEIGHT"
+  eval "$(xdotool getdisplaygeometry --shell)"
+  [ $((X * 2 + 470 - WIDTH)) -le 2 ] && [ $((X * 2 + 470 - WIDTH)) -ge -2 ] || fail "not centred: x=$X"
+  click "$welcome" 230 212
+  expect_end
+  expect_record "arguments 0" "directory $work/elsewhere"
+  ;;
+template)
+  start_launcher "$program"
+  open_chooser
+  expect_preview "$chooser" "$program/Templates/1.jpg"
+  press "$chooser" Down
+  sleep 0.3
+  expect_preview "$chooser" "$program/Templates/2.jpg"
+  [ "$("$tool" pixel "$chooser" $((448 + 170)) $((162 + 100)))" = "255 255 255" ] ||
+    fail "no white around a small preview"
+  click "$chooser" 544 308
+  expect_end
+  expect_record "arguments 1" "argument $program/Templates/2/2.htm" "directory $program"
+  ;;
+other-directory)
+  # Started from elsewhere, previews still come from the program's own folder.
+  start_launcher "$work/elsewhere"
+  open_chooser
+  expect_preview "$chooser" "$program/Templates/1.jpg"
+  click "$chooser" 544 308
+  expect_end
+  expect_record "arguments 1" "argument $program/Templates/1/1.htm" "directory $program"
+  ;;
+close-welcome)
+  start_launcher "$program"
+  "$tool" close "$(find_window "Odrell's Tolvane")"
+  expect_end
+  expect_no_record
+  ;;
+close-chooser)
+  start_launcher "$program"
+  open_chooser
+  "$tool" close "$chooser"
+  expect_end
+  expect_no_record
+  xdotool search --onlyvisible --name "^Odrell's Tolvane\$" >/dev/null && fail "the welcome window came back"
+  ;;
+missing-editor)
+  start_launcher "$program"
+  click "$(find_window "Odrell's Tolvane")" 230 212
+  expect_end
+  grep -q "cannot start $program/tolvane.exe" "$work/stderr" || fail "no report: $(cat "$work/stderr")"
+  ;;
+*)
+  fail "unknown case"
+  ;;
+esac
+
+[ ! -e "$work/pwned" ] && [ ! -e "$program/pwned" ] || fail "a folder name was run as a command"
+echo "ok ($case)"
