@@ -11,7 +11,7 @@ import random
 SIZES = {
     "scene": (640, 400), "tall": (480, 600), "shape": (640, 400), "avatar": (240, 240),
     "product": (400, 400), "device": (720, 480), "dish": (640, 400), "map": (640, 400),
-    "diagram": (640, 300), "logo": (48, 48), "pattern": (56, 14),
+    "diagram": (640, 300), "banner": (1200, 360), "trail": (640, 400), "logo": (48, 48), "pattern": (56, 14),
 }
 
 
@@ -86,6 +86,32 @@ def shape(name, pal, w, h):
                 for k in range(3):
                     body.append('<rect x="%.1f" y="%.1f" width="%.1f" height="%.1f" fill="%s"/>'
                                 % (x + cw * 0.15, y + ch * (0.2 + 0.25 * k), cw * 0.7, ch * 0.1, fg))
+    return _svg(w, h, body)
+
+
+def banner(name, pal, w, h):
+    return scene(name, pal, w, h)
+
+
+def trail(name, pal, w, h):
+    """A walking map: contour rings around two summits, a dashed route, start and end pins."""
+    rnd = random.Random(_seed(name))
+    light, soft, mid, dark, pop = pal
+    body = ['<rect width="%d" height="%d" fill="%s"/>' % (w, h, light)]
+    for cx, cy in ((190, 170), (470, 250)):
+        for ring in range(6, 0, -1):
+            pts = []
+            for k in range(24):
+                a = k / 24 * 6.283
+                r = ring * 24 * (1 + 0.12 * math.sin(3 * a + ring + cx))
+                pts.append("%.1f,%.1f" % (cx + r * 1.3 * math.cos(a), cy + r * math.sin(a)))
+            body.append('<path d="M%s Z" fill="%s" stroke="%s" stroke-width="2"/>'
+                        % (" L".join(pts), _mix(light, mid, ring / 8) if ring % 2 else light, _mix(soft, dark, 0.3)))
+    route = "M40,360 C140,330 120,240 200,220 S330,120 380,200 S520,330 600,90"
+    body.append('<path d="%s" fill="none" stroke="%s" stroke-width="6" stroke-dasharray="14 10" stroke-linecap="round"/>' % (route, dark))
+    for x, y in ((40, 360), (600, 90)):
+        body.append('<circle cx="%d" cy="%d" r="14" fill="%s" stroke="%s" stroke-width="5"/>' % (x, y, pop, dark))
+    rnd.random()
     return _svg(w, h, body)
 
 
@@ -214,7 +240,7 @@ def logo(name, pal, w, h, style="square"):
             '<circle cx="%.1f" cy="%.1f" r="7" fill="%s"/>' % (24 + 10 * math.cos(a), 24 + 10 * math.sin(a), light)
             for a in [k * math.pi / 3 for k in range(6)]) + '<circle cx="24" cy="24" r="6" fill="%s"/>' % pop,
         "bean": '<rect width="48" height="48" rx="10" fill="%s"/><ellipse cx="24" cy="24" rx="12" ry="17" fill="%s"/><path d="M24,8 C18,18 30,30 24,40" stroke="%s" stroke-width="3" fill="none"/>' % (mid, dark, mid),
-        "sun": '<rect width="48" height="48" rx="8" fill="%s"/><circle cx="24" cy="30" r="11" fill="%s"/><rect x="6" y="34" width="36" height="8" fill="%s"/>' % (dark, mid, dark),
+        "sun": '<rect width="48" height="48" rx="8" fill="%s"/><circle cx="24" cy="30" r="12" fill="%s"/><rect x="6" y="32" width="36" height="10" fill="%s"/>' % (light, mid, dark),
         "bracket": '<rect width="48" height="48" rx="6" fill="%s"/><path d="M18,12 L10,24 L18,36 M30,12 L38,24 L30,36" stroke="%s" stroke-width="5" fill="none"/>' % (mid, "#ffffff"),
     }
     return _svg(w, h, [shapes[style]])
@@ -236,7 +262,7 @@ def pattern(name, pal, w, h, style="dots"):
     return _svg(w, h, [motifs[style]])
 
 
-DRAW = {"scene": scene, "tall": tall, "shape": shape, "avatar": avatar, "product": product,
+DRAW = {"scene": scene, "banner": banner, "trail": trail, "tall": tall, "shape": shape, "avatar": avatar, "product": product,
         "device": device, "dish": dish, "map": map_, "diagram": diagram}
 
 
