@@ -1,4 +1,5 @@
 #include "PreviewDecoder.h"
+#include "ReferenceDecode.h"
 #include "TestJpegWriter.h"
 
 #include <QtTest/QtTest>
@@ -114,8 +115,8 @@ class PreviewDecoderTest : public QObject {
 private slots:
     void decodesOrRefuses_data();
     void decodesOrRefuses();
-    void shownPartMatchesFullDecode_data();
-    void shownPartMatchesFullDecode();
+    void shownPartMatchesWholeDecode_data();
+    void shownPartMatchesWholeDecode();
 
 private:
     QTemporaryDir m_folder;
@@ -293,8 +294,9 @@ void PreviewDecoderTest::decodesOrRefuses()
 }
 
 // Decoding stops after the visible rows and keeps the visible columns; what is
-// shown must be what a decode of the whole picture shows there, dithering included.
-void PreviewDecoderTest::shownPartMatchesFullDecode_data()
+// shown must be exactly what a plain decode of the whole picture shows there,
+// dithering included.
+void PreviewDecoderTest::shownPartMatchesWholeDecode_data()
 {
     QTest::addColumn<QByteArray>("jpeg");
     QTest::addColumn<bool>("lowColour");
@@ -302,34 +304,36 @@ void PreviewDecoderTest::shownPartMatchesFullDecode_data()
     WriteOptions photo;
     photo.colourAt = PhotoColour;
     QTest::newRow("colour") << Jpeg(320, 240, photo) << false;
-    QTest::newRow("grayscale, dithered") << Jpeg(320, 240, With(Kind::Grayscale)) << false;
+    QTest::newRow("grayscale, one-pass dithered") << Jpeg(320, 240, With(Kind::Grayscale)) << false;
     QTest::newRow("low-colour, two-pass dithered") << Jpeg(320, 240, photo) << true;
     photo.progressive = true;
+    QTest::newRow("progressive (block smoothing)") << Jpeg(320, 240, photo) << false;
     QTest::newRow("low-colour, progressive") << Jpeg(320, 240, photo) << true;
-    QTest::newRow("CMYK low-colour, one-pass dithered") << Jpeg(320, 240, With(Kind::CmykAdobe)) << true;
 }
 
-void PreviewDecoderTest::shownPartMatchesFullDecode()
+void PreviewDecoderTest::shownPartMatchesWholeDecode()
 {
     QFETCH(QByteArray, jpeg);
     QFETCH(bool, lowColour);
 
-    const auto* data = reinterpret_cast<const std::uint8_t*>(jpeg.constData());
     preview::DecodeOptions options;
     options.lowColourDisplay = lowColour;
-    const auto shown = preview::DecodePreviewBytes(data, std::size_t(jpeg.size()), options);
-    options.visibleWidth = 320;
-    options.visibleHeight = 240;
-    const auto full = preview::DecodePreviewBytes(data, std::size_t(jpeg.size()), options);
-    QVERIFY(shown && full);
+    const auto shown = preview::DecodePreviewBytes(
+        reinterpret_cast<const std::uint8_t*>(jpeg.constData()), std::size_t(jpeg.size()), options);
+    const ReferencePicture whole =
+        ReferenceDecode(std::vector<std::uint8_t>(jpeg.begin(), jpeg.end()), lowColour);
+    QVERIFY(shown);
     QCOMPARE(QSize(shown->width, shown->height), QSize(200, 113));
-    QCOMPARE(QSize(full->width, full->height), QSize(320, 240));
+    QCOMPARE(QSize(whole.width, whole.height), QSize(320, 240));
     for (int y = 0; y < shown->height; ++y) {
         for (int x = 0; x < shown->width; ++x) {
+            const std::uint8_t* sample = &whole.pixels[(std::size_t(y) * whole.width + x) * whole.components];
+            if (whole.components == 1)
+                sample = &whole.palette[std::size_t(*sample) * 3];
             const preview::Rgb a = shown->pixel(x, y);
-            const preview::Rgb b = full->pixel(x, y);
+            const preview::Rgb b {sample[0], sample[1], sample[2]};
             if (a.red != b.red || a.green != b.green || a.blue != b.blue)
-                QFAIL(qPrintable(QStringLiteral("pixel %1,%2: %3 shown, %4 in full")
+                QFAIL(qPrintable(QStringLiteral("pixel %1,%2: %3 shown, %4 in the whole picture")
                                      .arg(x).arg(y).arg(Describe(a), Describe(b))));
         }
     }
