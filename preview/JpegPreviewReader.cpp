@@ -13,9 +13,10 @@ namespace {
 constexpr int kPaletteColours = 236;  // the rest of a 256-colour display is the system's
 // Whole-image buffers (progressive coefficients, the two-pass quantizer's
 // picture) come out of this; beyond it libjpeg fails with "Backing store not
-// supported" instead of allocating. 128 MB holds a 12-megapixel progressive
-// picture.
-constexpr long kMaxMemoryToUse = 128L * 1024 * 1024;
+// supported" instead of allocating. It also bounds the time a hostile file can
+// take, as the two-pass path decodes all it buffers: 64 MB holds a
+// 12-megapixel picture for two-pass, or its 4:2:0 progressive coefficients.
+constexpr long kMaxMemoryToUse = 64L * 1024 * 1024;
 // Row buffers are not counted against kMaxMemoryToUse; they scale with
 // width x components, so cap that.
 constexpr unsigned long kMaxRowSamples = 65500UL * 4;
