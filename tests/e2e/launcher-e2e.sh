@@ -28,6 +28,7 @@ cp "$built/TolvaneStartup" "$program/"
 [ "$case" = missing-editor ] || cp "$built/tolvane.exe" "$program/"
 "$tool" make "$program/Templates/1.jpg" 320 180 1 || fail "fixture 1"
 "$tool" make "$program/Templates/2.jpg" 150 90 2 || fail "fixture 2"
+"$tool" make "$program/Templates/108.jpg" 200 113 3 || fail "fixture 108"
 
 export TOLVANE_EDITOR_RECORD="$work/record"
 
@@ -130,6 +131,20 @@ other-directory)
   click "$chooser" 544 308
   expect_end
   expect_record "arguments 1" "argument $program/Templates/1/1.htm" "directory $program"
+  ;;
+all-templates)
+  # Down held through the whole list, as fast as a key repeats: every change
+  # is taken and the last template shows. Under the sanitizer build this is
+  # also the leak check of a full chooser session.
+  start_launcher "$program"
+  open_chooser
+  xdotool windowfocus "$chooser"
+  xdotool key --delay 30 --repeat 107 Down
+  sleep 0.5
+  expect_preview "$chooser" "$program/Templates/108.jpg"
+  "$tool" close "$chooser"
+  expect_end
+  expect_no_record
   ;;
 close-welcome)
   start_launcher "$program"
