@@ -175,16 +175,25 @@ bool ReadJpegPreview(const JpegInput* input, const DecodeOptions* options, Bitma
     if (quantize && !CopyPalette(bitmap, &cinfo, adobeInverted))
         return Fail(&cinfo);
 
-    // Full-width rows: dithering carries errors along a row, and only a whole
-    // row reproduces what a full decode shows.
-    JSAMPARRAY row = (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE,
-                                                cinfo.output_width * cinfo.output_components, 1);
     std::uint8_t* out = bitmap->pixels.data();
     const std::size_t outStride = std::size_t(width) * bytesPerPixel;
-    for (int y = 0; y < height; ++y, out += outStride) {
-        if (jpeg_read_scanlines(&cinfo, row, 1) != 1)
-            return Fail(&cinfo);
-        CopyRow(row[0], output, width, adobeInverted, out);
+    if (output != Output::Cmyk && JDIMENSION(width) == cinfo.output_width) {
+        // Whole rows are visible: decode straight into the bitmap.
+        for (int y = 0; y < height; ++y, out += outStride) {
+            JSAMPROW target = out;
+            if (jpeg_read_scanlines(&cinfo, &target, 1) != 1)
+                return Fail(&cinfo);
+        }
+    } else {
+        // Full-width rows even so: dithering carries errors along a row, and
+        // only a whole row reproduces what a full decode shows.
+        JSAMPARRAY row = (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE,
+                                                    cinfo.output_width * cinfo.output_components, 1);
+        for (int y = 0; y < height; ++y, out += outStride) {
+            if (jpeg_read_scanlines(&cinfo, row, 1) != 1)
+                return Fail(&cinfo);
+            CopyRow(row[0], output, width, adobeInverted, out);
+        }
     }
     bitmap->decodeWarnings = int(cinfo.err->num_warnings);
 

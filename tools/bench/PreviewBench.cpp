@@ -6,7 +6,6 @@
 #include "TestJpegWriter.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include <sys/stat.h>
+#include <time.h>
 
 namespace {
 
@@ -22,6 +22,11 @@ volatile JSAMPLE decodedSample;  // keeps the plain decode from being optimised 
 struct Figures {
     double mean = 0;
     double median = 0;
+};
+
+struct Timings {
+    Figures wall;
+    Figures cpu;  // process CPU time: steadier than wall time on a shared machine
 };
 
 Figures Summarise(std::vector<double> micros)
@@ -35,40 +40,54 @@ Figures Summarise(std::vector<double> micros)
     return figures;
 }
 
-double TimeOnce(const std::function<bool()>& run)
+double Micros(clockid_t clock)
 {
-    const auto start = std::chrono::steady_clock::now();
+    timespec now {};
+    clock_gettime(clock, &now);
+    return double(now.tv_sec) * 1e6 + double(now.tv_nsec) / 1e3;
+}
+
+void TimeOnce(const std::function<bool()>& run, std::vector<double>& wall, std::vector<double>& cpu)
+{
+    const double wallStart = Micros(CLOCK_MONOTONIC);
+    const double cpuStart = Micros(CLOCK_PROCESS_CPUTIME_ID);
     if (!run()) {
         std::fprintf(stderr, "a decode failed\n");
         std::exit(1);
     }
-    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+    cpu.push_back(Micros(CLOCK_PROCESS_CPUTIME_ID) - cpuStart);
+    wall.push_back(Micros(CLOCK_MONOTONIC) - wallStart);
 }
 
 // Runs the two alternately so that drift in machine load hits both alike.
-std::pair<Figures, Figures> Compare(int repetitions, const std::function<bool()>& first,
+std::pair<Timings, Timings> Compare(int repetitions, const std::function<bool()>& first,
                                     const std::function<bool()>& second)
 {
     first();  // warm the file cache and the allocator
     second();
-    std::vector<double> a, b;
+    std::vector<double> wall[2], cpu[2];
     for (int i = 0; i < repetitions; ++i) {
-        a.push_back(TimeOnce(first));
-        b.push_back(TimeOnce(second));
+        TimeOnce(first, wall[0], cpu[0]);
+        TimeOnce(second, wall[1], cpu[1]);
     }
-    return {Summarise(a), Summarise(b)};
+    return {{Summarise(wall[0]), Summarise(cpu[0])}, {Summarise(wall[1]), Summarise(cpu[1])}};
 }
 
 void Report(const char* title, const char* firstName, const char* secondName,
-            const std::pair<Figures, Figures>& figures)
+            const std::pair<Timings, Timings>& timings)
 {
+    const Timings& a = timings.first;
+    const Timings& b = timings.second;
     std::printf("%s\n", title);
-    std::printf("  %-34s mean %9.1f us  median %9.1f us\n", firstName, figures.first.mean,
-                figures.first.median);
-    std::printf("  %-34s mean %9.1f us  median %9.1f us\n", secondName, figures.second.mean,
-                figures.second.median);
-    std::printf("  ratio (first / second)             mean %9.2f     median %9.2f\n\n",
-                figures.first.mean / figures.second.mean, figures.first.median / figures.second.median);
+    std::printf("  %-40s %12s %12s %12s %12s\n", "microseconds", "wall mean", "wall median",
+                "CPU mean", "CPU median");
+    std::printf("  %-40s %12.1f %12.1f %12.1f %12.1f\n", firstName, a.wall.mean, a.wall.median,
+                a.cpu.mean, a.cpu.median);
+    std::printf("  %-40s %12.1f %12.1f %12.1f %12.1f\n", secondName, b.wall.mean, b.wall.median,
+                b.cpu.mean, b.cpu.median);
+    std::printf("  %-40s %12.2f %12.2f %12.2f %12.2f\n\n", "ratio first / second",
+                a.wall.mean / b.wall.mean, a.wall.median / b.wall.median, a.cpu.mean / b.cpu.mean,
+                a.cpu.median / b.cpu.median);
 }
 
 // What any program would write with libjpeg: the chooser's settings, every row.
