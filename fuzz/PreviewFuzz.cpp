@@ -1,11 +1,14 @@
 // libFuzzer entry for the chooser's preview decoding: every input runs with
 // the chooser's exact settings in both colour modes.
+#include "LibjpegPathProbe.h"
 #include "PreviewDecoder.h"
 
 #include <cstddef>
 #include <cstdint>
 
 namespace {
+
+volatile unsigned pixelSum;  // keeps the pixel reads from being optimised away
 
 // A bitmap that reaches the chooser must be self-consistent; reading every
 // pixel lets AddressSanitizer see a short buffer.
@@ -26,14 +29,14 @@ void CheckBitmap(const preview::Bitmap& bitmap, const preview::DecodeOptions& op
             sum += rgb.red + rgb.green + rgb.blue;
         }
     }
-    static volatile unsigned sink;
-    sink = sum;
+    pixelSum = sum;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    ProbeLibjpegPaths(data, size);
     for (bool lowColour : {false, true}) {
         preview::DecodeOptions options;  // the chooser's 200 x 113
         options.lowColourDisplay = lowColour;
