@@ -17,9 +17,6 @@ constexpr int kPaletteColours = 236;  // the rest of a 256-colour display is the
 // take, as the two-pass path decodes all it buffers: 64 MB holds a
 // 12-megapixel picture for two-pass, or its 4:2:0 progressive coefficients.
 constexpr long kMaxMemoryToUse = 64L * 1024 * 1024;
-// Row buffers are not counted against kMaxMemoryToUse; they scale with
-// width x components, so cap that.
-constexpr unsigned long kMaxRowSamples = 65500UL * 4;
 
 enum class Output { Rgb, Cmyk, Indexed };
 
@@ -131,8 +128,10 @@ bool ReadJpegPreview(const JpegInput* input, const DecodeOptions* options, Bitma
     // would hand back 16-bit samples we cannot read as bytes.
     if (cinfo.data_precision != 8)
         return Fail(&cinfo);
-    if (cinfo.num_components < 1 || cinfo.num_components > 4
-        || (unsigned long)cinfo.image_width * cinfo.num_components > kMaxRowSamples)
+    // Row buffers are not counted against kMaxMemoryToUse. libjpeg caps each
+    // side at 65500, so with at most four components (all we can show) a row
+    // holds at most 262,000 samples and the row buffers stay a few megabytes.
+    if (cinfo.num_components < 1 || cinfo.num_components > 4)
         return Fail(&cinfo);
 
     const bool grayscale = cinfo.jpeg_color_space == JCS_GRAYSCALE;
