@@ -194,7 +194,7 @@ void PreviewDecoderTest::decodesOrRefuses_data()
     refused("missing file", Setup::Missing, {});
     refused("empty file", bytes, {});
     refused("random bytes", bytes, RandomBytes());
-    refused("header only, no scan", bytes, Jpeg(64, 48).left(600));
+    refused("tables and frame header but no scan", bytes, Truncated(Jpeg(64, 48), 0.0));
     refused("PNG named .jpg", Setup::Fixture, "png-named-jpg.jpg");
     refused("directory named n.jpg", Setup::Directory, {});
     refused("FIFO named n.jpg returns at once", Setup::Fifo, {});
