@@ -95,7 +95,6 @@ def banner(name, pal, w, h):
 
 def trail(name, pal, w, h):
     """A walking map: contour rings around two summits, a dashed route, start and end pins."""
-    rnd = random.Random(_seed(name))
     light, soft, mid, dark, pop = pal
     body = ['<rect width="%d" height="%d" fill="%s"/>' % (w, h, light)]
     for cx, cy in ((190, 170), (470, 250)):
@@ -111,7 +110,6 @@ def trail(name, pal, w, h):
     body.append('<path d="%s" fill="none" stroke="%s" stroke-width="6" stroke-dasharray="14 10" stroke-linecap="round"/>' % (route, dark))
     for x, y in ((40, 360), (600, 90)):
         body.append('<circle cx="%d" cy="%d" r="14" fill="%s" stroke="%s" stroke-width="5"/>' % (x, y, pop, dark))
-    rnd.random()
     return _svg(w, h, body)
 
 
