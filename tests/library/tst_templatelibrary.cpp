@@ -18,8 +18,9 @@ constexpr int kTemplateCount = 108;
 constexpr int kPreviewWidth = 200;
 constexpr int kPreviewHeight = 113;
 // Mean absolute difference per colour channel (0..255) below which two previews
-// count as the same picture. Re-encoding one page differs by well under 1; the
-// closest two real templates differ by far more.
+// count as the same picture. Rendering a page twice gives the same file, a
+// different 48 px logo moves the mean by about 0.3, and the closest two
+// templates (same structure family, same theme) differ by about 10.
 constexpr double kSamePictureBelow = 6.0;
 
 const fs::path kTemplates = fs::u8path(TOLVANE_TEMPLATES_DIR);
