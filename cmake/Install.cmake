@@ -24,7 +24,7 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "Tolvane team <tolvane@example.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Odrell's Tolvane web page editor, start-up launcher")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Opens Odrell's Tolvane with a choice of 108 ready-made site templates, a blank page or a recently edited file.")
+    "Opens Odrell's Tolvane on a new, empty web page or on one of 108 ready-made site templates.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
