@@ -15,6 +15,8 @@ install(PROGRAMS ${CMAKE_SOURCE_DIR}/cmake/install/tolvane.sh
     DESTINATION bin RENAME tolvane)
 install(FILES ${CMAKE_SOURCE_DIR}/cmake/install/tolvane.desktop
     DESTINATION share/applications)
+install(FILES ${CMAKE_SOURCE_DIR}/cmake/install/copyright
+    DESTINATION share/doc/tolvane)
 
 # Debian package: cpack -G DEB in the build folder.
 set(CPACK_GENERATOR DEB)
