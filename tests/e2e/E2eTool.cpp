@@ -5,8 +5,8 @@
 //   e2e-tool decoded <file.jpg> <x> <y>       prints "r g b"
 //   e2e-tool pixel <window-id> <x> <y>         prints "r g b"
 //   e2e-tool close <window-id>
-#include "JpegWriter.h"
 #include "PreviewDecoder.h"
+#include "TestJpegWriter.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -21,17 +21,14 @@ int Make(const char* path, int width, int height, int seed)
 {
     // A pattern that changes in both directions, so a shifted or scaled
     // preview cannot pass for the right one.
-    std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * height * 3);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            std::uint8_t* p = &rgb[(static_cast<std::size_t>(y) * width + x) * 3];
-            const bool block = ((x / 25) + (y / 25)) % 2 == 0;
-            p[0] = static_cast<std::uint8_t>((x * 255 / width + seed * 60) % 256);
-            p[1] = static_cast<std::uint8_t>((y * 255 / height + seed * 110) % 256);
-            p[2] = block ? static_cast<std::uint8_t>(40 + seed * 30) : 220;
-        }
-    }
-    return fixture::WriteFile(path, fixture::EncodeJpeg(rgb, width, height)) ? 0 : 1;
+    testjpeg::WriteOptions options;
+    options.quality = 95;
+    options.colourAt = [=](int x, int y) {
+        const bool block = ((x / 25) + (y / 25)) % 2 == 0;
+        return testjpeg::Colour{(x * 255 / width + seed * 60) % 256, (y * 255 / height + seed * 110) % 256,
+                                block ? 40 + seed * 30 : 220};
+    };
+    return testjpeg::WriteFile(path, testjpeg::WriteJpeg(width, height, options)) ? 0 : 1;
 }
 
 int Decoded(const char* path, int x, int y)

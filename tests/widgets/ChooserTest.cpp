@@ -1,6 +1,6 @@
-#include "JpegWriter.h"
 #include "Main.h"
 #include "TemplateFrm.h"
+#include "TestJpegWriter.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -119,8 +119,12 @@ void ChooserTest::cleanup()
 void ChooserTest::writeFixtures(const std::vector<Fixture>& fixtures)
 {
     for (const Fixture& f : fixtures) {
-        const auto jpeg = fixture::EncodeJpeg(fixture::SolidRgb(f.width, f.height, f.rgb), f.width, f.height);
-        QVERIFY(fixture::WriteFile(programFolder_ + "Templates/" + std::to_string(f.number) + ".jpg", jpeg));
+        testjpeg::WriteOptions solid;
+        const testjpeg::Colour colour{int(f.rgb >> 16), int((f.rgb >> 8) & 0xFF), int(f.rgb & 0xFF)};
+        solid.colourAt = [colour](int, int) { return colour; };
+        solid.quality = 95;
+        const auto jpeg = testjpeg::WriteJpeg(f.width, f.height, solid);
+        QVERIFY(testjpeg::WriteFile(programFolder_ + "Templates/" + std::to_string(f.number) + ".jpg", jpeg));
     }
 }
 
@@ -247,7 +251,7 @@ void ChooserTest::shouldShowLargeAndSmallPreviewsFromTheTopLeft()
 void ChooserTest::shouldKeepTheLastPreviewWhenOneIsMissing()
 {
     writeFixtures({{2, 200, 113, 0x00A000}});
-    QVERIFY(fixture::WriteFile(programFolder_ + "Templates/4.jpg", {0xFF, 0xD8, 0xFF, 0x00, 0x12}));
+    QVERIFY(testjpeg::WriteFile(programFolder_ + "Templates/4.jpg", {0xFF, 0xD8, 0xFF, 0x00, 0x12}));
     bool checked = false;
     QVERIFY(runChooser([&](TSelectTemplateForm& chooser) {
         QVERIFY(chooser.Img->pixmap().isNull());

@@ -180,4 +180,13 @@ void SetFramePrecision(std::vector<std::uint8_t>& jpeg, std::uint8_t marker, int
     jpeg[at + 4] = std::uint8_t(precision);
 }
 
+bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes)
+{
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file)
+        return false;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    return std::fclose(file) == 0 && written;
+}
+
 }  // namespace testjpeg

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include <cstdio>  // jpeglib.h needs FILE and size_t declared first
@@ -32,12 +34,15 @@ struct WriteOptions {
     bool progressive = false;
     bool arithmetic = false;
     int quality = 92;
-    Colour (*colourAt)(int x, int y) = TileColour;
+    std::function<Colour(int x, int y)> colourAt = TileColour;
     // Optional own progressive scan script.
     std::vector<jpeg_scan_info> scans;
 };
 
 std::vector<std::uint8_t> WriteJpeg(int width, int height, const WriteOptions& options = {});
+
+// Writes bytes to a file; false when it could not be written whole.
+bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes);
 
 // A scan script of single-coefficient bands, each refined bit by bit:
 // thousands of valid scans for a colour picture.
