@@ -124,21 +124,21 @@ QFont ToQFont(const layout::Font& font, const QFont& windowFont)
     return result;
 }
 
-void BuildForm(QWidget& window, const layout::Window& spec, const FormHandlers& handlers)
+void BuildForm(QWidget& window, const layout::Window& table, const FormHandlers& handlers)
 {
-    window.setObjectName(QString::fromUtf8(spec.name));
-    window.setWindowTitle(QString::fromUtf8(spec.caption));
-    window.setFont(ToQFont(spec.font, window.font()));
-    SetTextColour(window, QPalette::WindowText, spec.font.colour);
-    SetTextColour(window, QPalette::Window, spec.colour);
-    window.setFixedSize(spec.clientWidth, spec.clientHeight);
+    window.setObjectName(QString::fromUtf8(table.name));
+    window.setWindowTitle(QString::fromUtf8(table.caption));
+    window.setFont(ToQFont(table.font, window.font()));
+    SetTextColour(window, QPalette::WindowText, table.font.colour);
+    SetTextColour(window, QPalette::Window, table.colour);
+    window.setFixedSize(table.clientWidth, table.clientHeight);
     // Fixed dialog frame: close box, no minimise or maximise box.
     window.setWindowFlags(window.windowType() | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
     std::vector<std::pair<int, QWidget*>> tabStops;
-    for (std::size_t i = 0; i < spec.controlCount; ++i) {
-        const layout::Control& control = spec.controls[i];
+    for (std::size_t i = 0; i < table.controlCount; ++i) {
+        const layout::Control& control = table.controls[i];
         QWidget* widget = CreateControl(window, control);
         widget->setObjectName(QString::fromUtf8(control.name));
         widget->setProperty("tag", control.tag);
@@ -156,8 +156,8 @@ void BuildForm(QWidget& window, const layout::Window& spec, const FormHandlers& 
     for (std::size_t i = 1; i < tabStops.size(); ++i)
         QWidget::setTabOrder(tabStops[i - 1].second, tabStops[i].second);
 
-    if (spec.initialFocus) {
-        if (auto* focus = window.findChild<QWidget*>(QString::fromUtf8(spec.initialFocus)))
+    if (table.initialFocus) {
+        if (auto* focus = window.findChild<QWidget*>(QString::fromUtf8(table.initialFocus)))
             focus->setFocus(Qt::OtherFocusReason);
     }
 }

@@ -19,7 +19,7 @@ QFont ToQFont(const layout::Font& font, const QFont& windowFont);
 
 // Sets the window's caption, fixed client size, font and colour, then creates
 // its controls back to front, tab order and initial focus included.
-void BuildForm(QWidget& window, const layout::Window& spec, const FormHandlers& handlers);
+void BuildForm(QWidget& window, const layout::Window& table, const FormHandlers& handlers);
 
 // Places a top-level window so that its frame is centred on its screen.
 void CentreOnScreen(QWidget& window);
