@@ -7,7 +7,6 @@
 
 #include <QWidget>
 
-class QPushButton;
 class SkinData;
 
 class TMainForm : public QWidget {
@@ -17,9 +16,6 @@ public:
 
     void Button1Click();
     void Button2Click();
-
-    SkinData* skin() const { return SkinData_; }
-    const LauncherServices& services() const { return services_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
