@@ -14,7 +14,7 @@
 
 namespace {
 
-void SetTextColour(QWidget& widget, QPalette::ColorRole role, const layout::Colour& colour)
+void SetPaletteColour(QWidget& widget, QPalette::ColorRole role, const layout::Colour& colour)
 {
     if (!colour.isSet())
         return;
@@ -57,14 +57,14 @@ QWidget* CreateControl(QWidget& window, const layout::Control& control)
     case layout::ControlKind::Label: {
         auto* label = new QLabel(QString::fromUtf8(control.text), &window);
         label->setFont(ToQFont(control.font, window.font()));
-        SetTextColour(*label, QPalette::WindowText, control.font.colour);
+        SetPaletteColour(*label, QPalette::WindowText, control.font.colour);
         PlaceText(*label, control);
         return label;
     }
     case layout::ControlKind::Button: {
         auto* button = new QPushButton(QString::fromUtf8(control.text), &window);
         button->setFont(ToQFont(control.font, window.font()));
-        SetTextColour(*button, QPalette::ButtonText, control.font.colour);
+        SetPaletteColour(*button, QPalette::ButtonText, control.font.colour);
         button->setAutoDefault(false);
         button->setDefault(false);
         button->setFocusPolicy(Qt::StrongFocus);
@@ -129,8 +129,8 @@ void BuildForm(QWidget& window, const layout::Window& table, const FormHandlers&
     window.setObjectName(QString::fromUtf8(table.name));
     window.setWindowTitle(QString::fromUtf8(table.caption));
     window.setFont(ToQFont(table.font, window.font()));
-    SetTextColour(window, QPalette::WindowText, table.font.colour);
-    SetTextColour(window, QPalette::Window, table.colour);
+    SetPaletteColour(window, QPalette::WindowText, table.font.colour);
+    SetPaletteColour(window, QPalette::Window, table.colour);
     window.setFixedSize(table.clientWidth, table.clientHeight);
     // Fixed dialog frame: close box, no minimise or maximise box.
     window.setWindowFlags(window.windowType() | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
