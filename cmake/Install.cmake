@@ -18,7 +18,7 @@ install(FILES ${CMAKE_SOURCE_DIR}/cmake/install/tolvane.desktop
 install(FILES ${CMAKE_SOURCE_DIR}/cmake/install/copyright
     DESTINATION share/doc/tolvane)
 
-# Debian package: cpack -G DEB in the build folder.
+# Debian package: cpack -G DEB in the build folder (build/ after tools/start).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tolvane)
 set(CPACK_PACKAGE_VENDOR "Odrell's Tolvane team")
@@ -32,7 +32,11 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Tolvane team <tolvane@example.com>")
 set(CPACK_DEBIAN_PACKAGE_SECTION editors)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Shared-library dependencies come from the two executables only, in
+# DebianDepends.cmake; CPack's own scan would run `file` over every template file.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_SOURCE_DIR}/cmake/DebianDepends.cmake)
+set(CPACK_TOLVANE_EXECUTABLES ${TOLVANE_PROGRAM_DIR}/TolvaneStartup ${TOLVANE_PROGRAM_DIR}/tolvane.exe)
 # Qt loads its X11 platform plugin at run time, so dpkg-shlibdeps cannot see it.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core")
