@@ -4,15 +4,35 @@
 #include "TemplateList.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
+#include <stdexcept>
 #include <vector>
 
 namespace {
+
+// A push button that Enter presses while it has focus, as on every desktop;
+// it is never a window's default button, so Enter elsewhere does nothing.
+class PushButton : public QPushButton {
+public:
+    PushButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            click();
+            return;
+        }
+        QPushButton::keyPressEvent(event);
+    }
+};
 
 void SetPaletteColour(QWidget& widget, QPalette::ColorRole role, const layout::Colour& colour)
 {
@@ -62,7 +82,7 @@ QWidget* CreateControl(QWidget& window, const layout::Control& control)
         return label;
     }
     case layout::ControlKind::Button: {
-        auto* button = new QPushButton(QString::fromUtf8(control.text), &window);
+        auto* button = new PushButton(QString::fromUtf8(control.text), &window);
         button->setFont(ToQFont(control.font, window.font()));
         SetPaletteColour(*button, QPalette::ButtonText, control.font.colour);
         button->setAutoDefault(false);
@@ -87,8 +107,9 @@ void Bind(QWidget* widget, const layout::Control& control, const FormHandlers& h
     if (!control.onClick)
         return;
     const auto handler = handlers.find(control.onClick);
+    // A table naming a handler its window lacks is a programming error.
     if (handler == handlers.end())
-        return;
+        throw std::logic_error(std::string("no handler ") + control.onClick + " for " + control.name);
     const std::function<void()> call = handler->second;
     if (auto* button = qobject_cast<QPushButton*>(widget))
         QObject::connect(button, &QPushButton::clicked, button, [call] { call(); });

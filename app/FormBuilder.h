@@ -18,8 +18,10 @@ QColor ToQColor(const layout::Colour& colour, const QWidget& widget);
 QFont ToQFont(const layout::Font& font, const QFont& windowFont);
 
 // Sets the window's caption, fixed client size, font and colour, then creates
-// its controls back to front, tab order and initial focus included.
+// its controls back to front, tab order and initial focus included. Throws
+// std::logic_error when the table names a handler that `handlers` lacks.
 void BuildForm(QWidget& window, const layout::Window& table, const FormHandlers& handlers);
 
-// Places a top-level window so that its frame is centred on its screen.
+// Places a top-level window so that its client area is centred on its screen
+// (the frame is not known before the window is mapped).
 void CentreOnScreen(QWidget& window);

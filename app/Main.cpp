@@ -3,7 +3,6 @@
 #include "FormBuilder.h"
 #include "SkinData.h"
 #include "TemplateFrm.h"
-#include "TemplateLibrary.h"
 #include "WelcomeLayout.h"
 
 #include <QCloseEvent>
@@ -13,38 +12,43 @@
 #include <exception>
 #include <memory>
 
-TMainForm* MainForm = nullptr;
-
 TMainForm::TMainForm(LauncherServices services, QWidget* parent)
     : QWidget(parent), services_(std::move(services))
 {
     BuildForm(*this, layout::WelcomeWindow,
               {{"Button1Click", [this] { Button1Click(); }}, {"Button2Click", [this] { Button2Click(); }}});
-    SkinData_ = new SkinData(this);
+    new SkinData(this);
     CentreOnScreen(*this);
 }
 
 void TMainForm::Button1Click()
 {
-    services_.launchEditor("", "");
+    if (!road_.chooseNewPage())
+        return;
+    setEnabled(false);
+    const launch::EditorStart start = launch::NewPageStart();
+    services_.launchEditor(start.parameters, start.workingDirectory);
     close();
 }
 
 void TMainForm::Button2Click()
 {
+    if (!road_.chooseTemplate())
+        return;
     hide();
     {
         // Owned by this window, destroyed on leaving this block whatever happens.
-        std::unique_ptr<TSelectTemplateForm> chooser = std::make_unique<TSelectTemplateForm>(services_, this);
+        std::unique_ptr<TSelectTemplateForm> chooser =
+            std::make_unique<TSelectTemplateForm>(services_, road_, this);
         try {
             TemplateList* templates = chooser->Templates;
-            for (int n = 1; n <= launch::TemplateCount; ++n)
-                templates->addItem(QString::fromStdString(launch::TemplateLabel(n)));
+            for (const std::string& label : launch::TemplateLabels())
+                templates->addItem(QString::fromStdString(label));
             {
                 // Selecting from code is not a user's click: the preview is
                 // loaded once, by the direct call below.
                 const QSignalBlocker quiet(templates);
-                templates->setCurrentRow(0);
+                templates->setCurrentRow(launch::FirstTemplatePosition);
             }
             chooser->TemplatesClick();
             chooser->exec();
@@ -60,6 +64,8 @@ void TMainForm::Button2Click()
 void TMainForm::closeEvent(QCloseEvent* event)
 {
     QWidget::closeEvent(event);
+    if (event->isAccepted())
+        road_.end();
     // Closing this window ends the program even while it is hidden behind the
     // chooser, a case Qt's last-window rule does not see.
     if (event->isAccepted())

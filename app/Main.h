@@ -3,11 +3,10 @@
 // after either, which ends the program.
 #pragma once
 
+#include "Handoff.h"
 #include "LauncherServices.h"
 
 #include <QWidget>
-
-class SkinData;
 
 class TMainForm : public QWidget {
     Q_OBJECT
@@ -22,8 +21,6 @@ protected:
 
 private:
     LauncherServices services_;
-    SkinData* SkinData_ = nullptr;
+    // Shared with the chooser: after the first choice nothing starts again.
+    launch::LauncherRoad road_;
 };
-
-// The single instance, set while it exists.
-extern TMainForm* MainForm;

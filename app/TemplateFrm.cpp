@@ -9,8 +9,9 @@
 #include <QLabel>
 #include <QPixmap>
 
-TSelectTemplateForm::TSelectTemplateForm(const LauncherServices& services, QWidget* owner)
-    : QDialog(owner), services_(services)
+TSelectTemplateForm::TSelectTemplateForm(const LauncherServices& services, launch::LauncherRoad& road,
+                                         QWidget* owner)
+    : QDialog(owner), services_(services), road_(road)
 {
     BuildForm(*this, layout::ChooserWindow,
               {{"TemplatesClick", [this] { TemplatesClick(); }}, {"Button1Click", [this] { Button1Click(); }}});
@@ -21,9 +22,11 @@ TSelectTemplateForm::TSelectTemplateForm(const LauncherServices& services, QWidg
 
 void TSelectTemplateForm::TemplatesClick()
 {
-    const int number = Templates->selectedPosition() + 1;
+    const int number = launch::TemplateNumber(Templates->selectedPosition());
     const std::string file = launch::TemplatePreviewFile(services_.programFolder(), number);
     preview::DecodeOptions options;
+    options.visibleWidth = layout::PreviewControl.width;
+    options.visibleHeight = layout::PreviewControl.height;
     options.lowColourDisplay = services_.lowColourDisplay;
     // Every failure keeps the picture shown before; nothing is reported.
     const std::optional<preview::Bitmap> bitmap = preview::DecodePreviewFile(file, options);
@@ -36,8 +39,18 @@ void TSelectTemplateForm::TemplatesClick()
 
 void TSelectTemplateForm::Button1Click()
 {
-    const int number = Templates->selectedPosition() + 1;
-    const std::string folder = services_.programFolder();
-    services_.launchEditor(launch::QuotedParameter(launch::TemplatePagePath(folder, number)), folder);
+    if (!road_.loadTemplate())
+        return;
+    setEnabled(false);
+    const int number = launch::TemplateNumber(Templates->selectedPosition());
+    const launch::EditorStart start = launch::TemplateStart(services_.programFolder(), number);
+    services_.launchEditor(start.parameters, start.workingDirectory);
     close();
+}
+
+void TSelectTemplateForm::done(int result)
+{
+    // The close box, Escape and Load Template all end the modal run here.
+    road_.end();
+    QDialog::done(result);
 }

@@ -3,6 +3,7 @@
 // the welcome window, which fills it and destroys it afterwards.
 #pragma once
 
+#include "Handoff.h"
 #include "LauncherServices.h"
 #include "TemplateList.h"
 
@@ -13,7 +14,7 @@ class QLabel;
 class TSelectTemplateForm : public QDialog {
     Q_OBJECT
 public:
-    TSelectTemplateForm(const LauncherServices& services, QWidget* owner);
+    TSelectTemplateForm(const LauncherServices& services, launch::LauncherRoad& road, QWidget* owner);
 
     void TemplatesClick();
     void Button1Click();
@@ -21,6 +22,9 @@ public:
     TemplateList* Templates = nullptr;
     QLabel* Img = nullptr;
 
+    void done(int result) override;
+
 private:
     const LauncherServices& services_;
+    launch::LauncherRoad& road_;
 };

@@ -1,20 +1,32 @@
 // The launcher's entry: one application, one main window, one event loop.
 // Every road ends by closing the welcome window, and the process ends with 0.
+#include "GraphicalSession.h"
 #include "LauncherServices.h"
 #include "Main.h"
+#include "ProcessSetup.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QScreen>
 
+#include <cstdio>
+
 int main(int, char**)
 {
+    launch::PrepareProcess();
+    if (!HasGraphicalSession()) {
+        std::fprintf(stderr, "TolvaneStartup: needs a graphical session, and no display was found\n");
+        return 1;
+    }
+    ExpectGraphicalSession();
+
     // The command line is not ours to read, and Qt must not act on it either
     // (-stylesheet, -platform, -reverse ...): Qt gets the program name only.
     char programName[] = "TolvaneStartup";
     char* qtArguments[] = {programName, nullptr};
     int qtArgumentCount = 1;
     QApplication application(qtArgumentCount, qtArguments);
+    GraphicalSessionReached();
     QApplication::setApplicationName(QStringLiteral("Odrell's Tolvane"));
     QApplication::setDesktopFileName(QStringLiteral("tolvane"));
     QIcon icon;
@@ -27,10 +39,8 @@ int main(int, char**)
     const QScreen* screen = QGuiApplication::primaryScreen();
     services.lowColourDisplay = screen && screen->depth() <= 8;
 
-    TMainForm mainForm(std::move(services));
-    MainForm = &mainForm;
-    mainForm.show();
+    TMainForm MainForm(std::move(services));
+    MainForm.show();
     application.exec();
-    MainForm = nullptr;
     return 0;
 }

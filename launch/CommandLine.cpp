@@ -54,4 +54,23 @@ std::vector<std::string> SplitParameters(std::string_view parameters)
     return arguments;
 }
 
+std::string QuotedParameter(const std::string& path)
+{
+    std::string quoted = "\"";
+    std::size_t backslashes = 0;
+    for (const char c : path) {
+        if (c == '\\') {
+            ++backslashes;
+            continue;
+        }
+        // Backslashes count only before a quote: double them there.
+        quoted.append(c == '"' ? backslashes * 2 + 1 : backslashes, '\\');
+        backslashes = 0;
+        quoted += c;
+    }
+    quoted.append(backslashes * 2, '\\');
+    quoted += '"';
+    return quoted;
+}
+
 }  // namespace launch

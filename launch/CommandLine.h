@@ -15,4 +15,10 @@ namespace launch {
 // literal quote; other backslashes are literal. An empty string gives no argument.
 std::vector<std::string> SplitParameters(std::string_view parameters);
 
+// The parameter string that passes one path as one argument: the path in double
+// quotes. Quotes and the backslashes before them are escaped by the rules above,
+// so the editor receives exactly the path even from a folder whose name holds a
+// quote (impossible on Windows, where the result is always the plain quoted path).
+std::string QuotedParameter(const std::string& path);
+
 }  // namespace launch

@@ -35,7 +35,8 @@ std::string FolderOfPath(std::string_view path, std::string_view separators, uns
 
 std::string EditorPath()
 {
-    return ProgramFolder() + EditorFileName;
+    const std::string folder = ProgramFolder();
+    return folder.empty() ? std::string() : folder + EditorFileName;
 }
 
 }  // namespace launch

@@ -33,10 +33,11 @@ bool IsLeadByte(unsigned char byte, unsigned codePage);
 // The running program's full path as the system reports it; empty on failure.
 std::string RunningProgramPath();
 
-// The running program's folder, ending in its separator.
+// The running program's folder, ending in its separator; empty when the
+// program's path cannot be read (no /proc, say) or has no folder part.
 std::string ProgramFolder();
 
-// ProgramFolder() + EditorFileName.
+// ProgramFolder() + EditorFileName; empty when the folder is.
 std::string EditorPath();
 
 }  // namespace launch

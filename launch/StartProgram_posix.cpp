@@ -1,4 +1,4 @@
-#include "LaunchEditor.h"
+#include "StartProgram.h"
 
 #include "CommandLine.h"
 
@@ -55,11 +55,13 @@ std::string StartProgram(const std::string& program, const std::string& paramete
     // terminal or process group the launcher was started from.
     short flags = POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF;
     posix_spawnattr_setflags(&setup.attributes, flags);
+    // Dispositions and mask are inherited through exec: a launcher started with
+    // `&` or under nohup (SIGINT, SIGQUIT, SIGHUP ignored), or one that ignores
+    // SIGPIPE itself, would pass that on. The editor starts as from a fresh shell.
     sigset_t signals;
     sigemptyset(&signals);
     posix_spawnattr_setsigmask(&setup.attributes, &signals);
-    sigaddset(&signals, SIGPIPE);
-    sigaddset(&signals, SIGCHLD);
+    sigfillset(&signals);
     posix_spawnattr_setsigdefault(&setup.attributes, &signals);
 
     // Like a program started by the desktop shell, the editor gets no

@@ -1,4 +1,4 @@
-#include "LaunchEditor.h"
+#include "StartProgram.h"
 
 #include <windows.h>
 #include <shellapi.h>

@@ -20,6 +20,8 @@ std::string TemplatePreviewPath(int number)
 
 std::string TemplatePreviewFile(const std::string& programFolder, int number)
 {
+    if (programFolder.empty())
+        return {};
     return programFolder + TemplatePreviewPath(number);
 }
 
@@ -32,25 +34,6 @@ std::string TemplatePagePath(const std::string& programFolder, int number)
 std::string TemplatePagePath(int number)
 {
     return TemplatePagePath(ProgramFolder(), number);
-}
-
-std::string QuotedParameter(const std::string& path)
-{
-    std::string quoted = "\"";
-    std::size_t backslashes = 0;
-    for (const char c : path) {
-        if (c == '\\') {
-            ++backslashes;
-            continue;
-        }
-        // Backslashes count only before a quote: double them there.
-        quoted.append(c == '"' ? backslashes * 2 + 1 : backslashes, '\\');
-        backslashes = 0;
-        quoted += c;
-    }
-    quoted.append(backslashes * 2, '\\');
-    quoted += '"';
-    return quoted;
 }
 
 }  // namespace launch

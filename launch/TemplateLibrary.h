@@ -19,17 +19,12 @@ std::string TemplatePreviewPath(int number);
 
 // The preview's full path: programFolder + TemplatePreviewPath(n). Read from
 // the program's own folder so that previews show whatever the working directory.
+// Empty when the folder is unknown: a relative path would read the working
+// directory's Templates instead.
 std::string TemplatePreviewFile(const std::string& programFolder, int number);
 
 // programFolder + Templates<sep>n<sep>n.htm; with no folder given, ProgramFolder().
 std::string TemplatePagePath(int number);
 std::string TemplatePagePath(const std::string& programFolder, int number);
-
-// The parameter string that opens a page in the editor: the path in double
-// quotes. Quotes and the backslashes before them are escaped by the command-line
-// rules, so that the editor receives exactly the path as one argument even from
-// a folder whose name holds a quote (impossible on Windows, where the result is
-// always the plain quoted path).
-std::string QuotedParameter(const std::string& path);
 
 }  // namespace launch

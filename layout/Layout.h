@@ -46,7 +46,52 @@ struct Control {
     const char* onClick = nullptr;  // handler bound to a click or selection change
     int itemHeight = 0;             // list boxes
     int tag = 0;
+
+    // Each setter returns a changed copy, so a table row reads as what it sets.
+    constexpr Control withText(const char* value) const { Control c = *this; c.text = value; return c; }
+    constexpr Control withFont(Font value) const { Control c = *this; c.font = value; return c; }
+    constexpr Control filled(Colour value) const { Control c = *this; c.fill = value; return c; }
+    constexpr Control outlined(Colour value) const { Control c = *this; c.outline = value; return c; }
+    constexpr Control tabStop(int position) const { Control c = *this; c.tabOrder = position; return c; }
+    constexpr Control handCursor() const { Control c = *this; c.cursor = Cursor::HandPoint; return c; }
+    constexpr Control showing(const char* value) const { Control c = *this; c.picture = value; return c; }
+    constexpr Control onClickCalls(const char* handler) const { Control c = *this; c.onClick = handler; return c; }
+    constexpr Control rowsOf(int height) const { Control c = *this; c.itemHeight = height; return c; }
 };
+
+struct Box {
+    int left, top, width, height;
+};
+
+constexpr Control MakeControl(const char* name, ControlKind kind, Box box)
+{
+    return Control{name, kind, box.left, box.top, box.width, box.height};
+}
+constexpr Control Shape(const char* name, Box box) { return MakeControl(name, ControlKind::Shape, box); }
+constexpr Control Picture(const char* name, Box box) { return MakeControl(name, ControlKind::Picture, box); }
+constexpr Control Label(const char* name, Box box, const char* text)
+{
+    return MakeControl(name, ControlKind::Label, box).withText(text);
+}
+constexpr Control Button(const char* name, Box box, const char* text)
+{
+    return MakeControl(name, ControlKind::Button, box).withText(text);
+}
+constexpr Control ListBox(const char* name, Box box) { return MakeControl(name, ControlKind::ListBox, box); }
+
+constexpr Font Verdana(int pixelHeight, Colour colour, bool bold = false)
+{
+    return Font{"Verdana", pixelHeight, bold, colour};
+}
+
+constexpr bool SameName(const char* a, const char* b)
+{
+    while (*a && *a == *b) {
+        ++a;
+        ++b;
+    }
+    return *a == *b;
+}
 
 struct Window {
     const char* name;
@@ -58,7 +103,15 @@ struct Window {
     const Control* controls;
     std::size_t controlCount;
 
-    const Control* find(const char* controlName) const;
+    // The control of that name; nullptr when the table has none.
+    constexpr const Control* find(const char* controlName) const
+    {
+        for (std::size_t i = 0; i < controlCount; ++i) {
+            if (SameName(controls[i].name, controlName))
+                return &controls[i];
+        }
+        return nullptr;
+    }
 };
 
 }  // namespace layout

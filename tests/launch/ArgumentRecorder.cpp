@@ -2,12 +2,14 @@
 // was started with into the file named by TOLVANE_EDITOR_RECORD.
 // Format: one NUL-terminated field each: argument count, the arguments, the
 // working directory, the count of descriptors above 2, "session leader" or
-// "no session".
+// "no session", then the SigBlk and SigIgn lines of /proc/self/status (the
+// blocked and ignored signals it was started with, as hex masks).
 #include <dirent.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,15 @@ int main(int argc, char** argv)
     }
     out += std::to_string(extraDescriptors) + '\0';
     out += std::string(getsid(0) == getpid() ? "session leader" : "no session") + '\0';
+    std::string blocked = "?", ignored = "?";
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("SigBlk:", 0) == 0)
+            blocked = line.substr(line.find_first_not_of(" \t", 7));
+        else if (line.rfind("SigIgn:", 0) == 0)
+            ignored = line.substr(line.find_first_not_of(" \t", 7));
+    }
+    out += blocked + '\0' + ignored + '\0';
 
     // Written whole under a temporary name, then renamed: the test never reads half a record.
     const std::string partial = std::string(record) + ".partial";

@@ -1,14 +1,19 @@
+#include "Handoff.h"
 #include "LaunchEditor.h"
 #include "ProgramFolder.h"
-#include "TemplateLibrary.h"
+#include "StartProgram.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
+#include <ftw.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
 
 namespace {
 
@@ -17,6 +22,8 @@ struct Record {
     QByteArray directory;
     int extraDescriptors = -1;
     bool sessionLeader = false;
+    QByteArray blockedSignals;
+    QByteArray ignoredSignals;
 };
 
 // Waits for the recorder to finish writing; the launcher itself never waits.
@@ -31,12 +38,14 @@ bool ReadRecord(const QString& path, Record& record)
     if (fields.size() < 5)
         return false;
     const int count = fields.takeFirst().toInt();
-    if (fields.size() < count + 3)
+    if (fields.size() < count + 5)
         return false;
     record.arguments = fields.mid(0, count);
     record.directory = fields.at(count);
     record.extraDescriptors = fields.at(count + 1).toInt();
     record.sessionLeader = fields.at(count + 2) == "session leader";
+    record.blockedSignals = fields.at(count + 3);
+    record.ignoredSignals = fields.at(count + 4);
     return true;
 }
 
@@ -65,6 +74,46 @@ bool CopyExecutable(const QByteArray& from, const QByteArray& to)
     return written && chmod(to.constData(), 0700) == 0;
 }
 
+int RemoveEntry(const char* path, const struct stat*, int, FTW*)
+{
+    return std::remove(path);
+}
+
+// By bytes: QDir cannot remove a folder whose name is not valid in the locale.
+void RemoveTree(const QByteArray& path)
+{
+    nftw(path.constData(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
+}
+
+// The dispositions a script started with `&` or nohup hands down, plus the
+// SIGPIPE the launcher ignores itself; put back by the destructor.
+class InheritedSignals {
+public:
+    InheritedSignals()
+    {
+        for (const int number : {SIGINT, SIGQUIT, SIGHUP, SIGPIPE})
+            previous_.push_back(std::signal(number, SIG_IGN));
+        sigset_t blocked;
+        sigemptyset(&blocked);
+        sigaddset(&blocked, SIGUSR1);
+        sigaddset(&blocked, SIGTERM);
+        sigprocmask(SIG_BLOCK, &blocked, &mask_);
+    }
+    ~InheritedSignals()
+    {
+        sigprocmask(SIG_SETMASK, &mask_, nullptr);
+        int i = 0;
+        for (const int number : {SIGINT, SIGQUIT, SIGHUP, SIGPIPE})
+            std::signal(number, previous_[i++]);
+    }
+    InheritedSignals(const InheritedSignals&) = delete;
+    InheritedSignals& operator=(const InheritedSignals&) = delete;
+
+private:
+    std::vector<void (*)(int)> previous_;
+    sigset_t mask_;
+};
+
 }  // namespace
 
 class LaunchEditorTest : public QObject {
@@ -73,27 +122,33 @@ private slots:
     void init();
     void cleanup();
     void shouldStartANewPageWithNoArgumentInOurDirectory();
+    void shouldStartTheEditorWithDefaultSignals();
+    void shouldStartNothingWithoutAProgramFolder();
     void shouldHandTheExactPageToAnEditorInAHostileFolder_data();
     void shouldHandTheExactPageToAnEditorInAHostileFolder();
     void shouldReportAStartThatFails_data();
     void shouldReportAStartThatFails();
 
 private:
-    QTemporaryDir scratch_;
+    QString scratchFile(const char* name) const { return scratch_ + QLatin1Char('/') + QLatin1String(name); }
+
+    QString scratch_;  // a fresh folder for each test, removed by its bytes afterwards
     QString recordPath_;
 };
 
 void LaunchEditorTest::init()
 {
-    QVERIFY(scratch_.isValid());
-    recordPath_ = scratch_.filePath(QStringLiteral("record"));
-    QFile::remove(recordPath_);
+    QByteArray pattern = QFile::encodeName(QDir::tempPath()) + "/launch-editor-test-XXXXXX";
+    QVERIFY(mkdtemp(pattern.data()));
+    scratch_ = QFile::decodeName(pattern);
+    recordPath_ = scratchFile("record");
     qputenv("TOLVANE_EDITOR_RECORD", QFile::encodeName(recordPath_));
 }
 
 void LaunchEditorTest::cleanup()
 {
     qunsetenv("TOLVANE_EDITOR_RECORD");
+    RemoveTree(QFile::encodeName(scratch_));
 }
 
 void LaunchEditorTest::shouldStartANewPageWithNoArgumentInOurDirectory()
@@ -101,16 +156,49 @@ void LaunchEditorTest::shouldStartANewPageWithNoArgumentInOurDirectory()
     // The build puts the recorder beside this test as the editor.
     QVERIFY(QFile::exists(QString::fromStdString(launch::EditorPath())));
     const QByteArray before = QDir::currentPath().toLocal8Bit();
-    QVERIFY(QDir::setCurrent(scratch_.path()));
-    launch::LaunchEditor("", "");
+    QVERIFY(QDir::setCurrent(scratch_));
+    const launch::EditorStart start = launch::NewPageStart();
+    launch::LaunchEditor(start.parameters, start.workingDirectory);
     QVERIFY(QDir::setCurrent(QString::fromLocal8Bit(before)));
 
     Record record;
     QVERIFY(ReadRecord(recordPath_, record));
     QCOMPARE(record.arguments, QList<QByteArray>{});
-    QCOMPARE(record.directory, QDir(scratch_.path()).canonicalPath().toLocal8Bit());
+    QCOMPARE(record.directory, QDir(scratch_).canonicalPath().toLocal8Bit());
     QCOMPARE(record.extraDescriptors, 0);
     QVERIFY(record.sessionLeader);
+}
+
+void LaunchEditorTest::shouldStartTheEditorWithDefaultSignals()
+{
+    {
+        const InheritedSignals inherited;
+        launch::LaunchEditor("", scratch_.toStdString());
+    }
+    Record record;
+    QVERIFY(ReadRecord(recordPath_, record));
+    QCOMPARE(record.blockedSignals, QByteArray("0000000000000000"));
+    // Signals 32 and 33 belong to the C library's threads, which posix_spawn
+    // leaves ignored and a program's own runtime sets up again: not ours to give.
+    const quint64 runtimeSignals = (quint64(1) << 31) | (quint64(1) << 32);
+    bool parsed = false;
+    const quint64 ignored = record.ignoredSignals.toULongLong(&parsed, 16);
+    QVERIFY(parsed);
+    QCOMPARE(ignored & ~runtimeSignals, quint64(0));
+}
+
+void LaunchEditorTest::shouldStartNothingWithoutAProgramFolder()
+{
+    // No /proc, or a path too long to read: an empty folder would make the
+    // editor "tolvane.exe" relative to the working directory. Put one there.
+    QVERIFY(QFile::copy(QString::fromStdString(launch::EditorPath()), scratchFile("tolvane.exe")));
+    const QByteArray before = QDir::currentPath().toLocal8Bit();
+    QVERIFY(QDir::setCurrent(scratch_));
+    const bool started = launch::LaunchEditorFrom("", "", "");
+    QVERIFY(QDir::setCurrent(QString::fromLocal8Bit(before)));
+    QVERIFY(!started);
+    QTest::qSleep(300);
+    QVERIFY(!QFile::exists(recordPath_));
 }
 
 void LaunchEditorTest::shouldHandTheExactPageToAnEditorInAHostileFolder_data()
@@ -136,16 +224,16 @@ void LaunchEditorTest::shouldHandTheExactPageToAnEditorInAHostileFolder_data()
 void LaunchEditorTest::shouldHandTheExactPageToAnEditorInAHostileFolder()
 {
     QFETCH(QByteArray, folderName);
-    const QByteArray folder = QFile::encodeName(scratch_.path()) + "/" + folderName + "/";
+    const QByteArray folder = QFile::encodeName(scratch_) + "/" + folderName + "/";
     QVERIFY(MakeFolder(folder));
     const QByteArray editor = folder + "tolvane.exe";
     QVERIFY(CopyExecutable(QByteArray::fromStdString(launch::EditorPath()), editor));
 
-    const std::string page = launch::TemplatePagePath(folder.toStdString(), 7);
+    const launch::EditorStart start = launch::TemplateStart(folder.toStdString(), 7);
+    const std::string page = folder.toStdString() + "Templates/7/7.htm";
     const QByteArray before = QDir::currentPath().toLocal8Bit();
-    QVERIFY(QDir::setCurrent(scratch_.path()));
-    const std::string failure =
-        launch::StartProgram(editor.toStdString(), launch::QuotedParameter(page), folder.toStdString());
+    QVERIFY(QDir::setCurrent(scratch_));
+    const std::string failure = launch::StartProgram(editor.toStdString(), start.parameters, start.workingDirectory);
     QVERIFY(QDir::setCurrent(QString::fromLocal8Bit(before)));
     QCOMPARE(failure, std::string());
 
@@ -153,7 +241,7 @@ void LaunchEditorTest::shouldHandTheExactPageToAnEditorInAHostileFolder()
     QVERIFY(ReadRecord(recordPath_, record));
     QCOMPARE(record.arguments, QList<QByteArray>{QByteArray::fromStdString(page)});
     QCOMPARE(record.directory + "/", folder);
-    QVERIFY(!QFile::exists(scratch_.filePath(QStringLiteral("pwned"))));
+    QVERIFY(!QFile::exists(scratchFile("pwned")));
     QVERIFY(!QFile::exists(QDir::current().filePath(QStringLiteral("pwned"))));
 }
 
@@ -171,7 +259,7 @@ void LaunchEditorTest::shouldReportAStartThatFails()
 {
     QFETCH(QByteArray, content);
     QFETCH(bool, executable);
-    const QString editor = scratch_.filePath(QStringLiteral("tolvane.exe"));
+    const QString editor = scratchFile("tolvane.exe");
     QFile::remove(editor);
     if (!content.isEmpty()) {
         QFile file(editor);
@@ -182,10 +270,10 @@ void LaunchEditorTest::shouldReportAStartThatFails()
             QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     }
     const std::string failure =
-        launch::StartProgram(editor.toStdString(), "\"/x/Templates/1/1.htm\"", scratch_.path().toStdString());
+        launch::StartProgram(editor.toStdString(), "\"/x/Templates/1/1.htm\"", scratch_.toStdString());
     QVERIFY(!failure.empty());
     QTest::qSleep(100);
-    QVERIFY(!QFile::exists(scratch_.filePath(QStringLiteral("pwned"))));
+    QVERIFY(!QFile::exists(scratchFile("pwned")));
 }
 
 QTEST_GUILESS_MAIN(LaunchEditorTest)

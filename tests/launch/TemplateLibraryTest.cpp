@@ -1,5 +1,6 @@
-#include "TemplateLibrary.h"
+#include "CommandLine.h"
 #include "ProgramFolder.h"
+#include "TemplateLibrary.h"
 
 #include <QTest>
 
@@ -10,6 +11,7 @@ private slots:
     void shouldNameAndPlaceEachTemplate();
     void shouldQuoteAWindowsPageExactly();
     void shouldFindPagesInTheProgramFolder();
+    void shouldReadNoPreviewWithoutAProgramFolder();
 };
 
 void TemplateLibraryTest::shouldNameAndPlaceEachTemplate_data()
@@ -49,6 +51,12 @@ void TemplateLibraryTest::shouldQuoteAWindowsPageExactly()
 void TemplateLibraryTest::shouldFindPagesInTheProgramFolder()
 {
     QCOMPARE(launch::TemplatePagePath(108), launch::ProgramFolder() + "Templates/108/108.htm");
+}
+
+void TemplateLibraryTest::shouldReadNoPreviewWithoutAProgramFolder()
+{
+    // "Templates/1.jpg" would be read from whatever the working directory is.
+    QCOMPARE(launch::TemplatePreviewFile("", 1), std::string());
 }
 
 QTEST_APPLESS_MAIN(TemplateLibraryTest)

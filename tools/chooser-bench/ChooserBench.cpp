@@ -40,7 +40,8 @@ int main(int argc, char** argv)
     LauncherServices services;
     services.programFolder = [folder] { return folder; };
     services.launchEditor = [](const std::string&, const std::string&) {};
-    TSelectTemplateForm chooser(services, nullptr);
+    launch::LauncherRoad road;
+    TSelectTemplateForm chooser(services, road, nullptr);
     for (int n = 1; n <= launch::TemplateCount; ++n)
         chooser.Templates->addItem(QString::fromStdString(launch::TemplateLabel(n)));
     chooser.Templates->setCurrentRow(0);
