@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs the build into a throw-away prefix, checks the layout, then starts the
 # installed bin/tolvane on $DISPLAY until its window shows and closes it again.
-# Usage: install_and_start.sh <build dir>   (exit 77 = skipped: no display)
+# Usage: install_and_start.sh <build dir>   (exit 77 = skipped: no X display)
 set -u
 build=$1
 title="Odrell's Tolvane"
@@ -68,7 +68,7 @@ if [ "$failures" -ne 0 ]; then
 fi
 
 if [ -z "${DISPLAY:-}" ]; then
-    echo "SKIP: layout checked, but DISPLAY is not set so the program was not started"
+    echo "SKIP: starting the program needs an X display (\$DISPLAY unset); the installed layout was checked"
     exit 77
 fi
 command -v xdotool >/dev/null || { echo "FAIL: xdotool not installed"; exit 1; }

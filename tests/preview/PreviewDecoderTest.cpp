@@ -2,7 +2,11 @@
 #include "ReferenceDecode.h"
 #include "TestJpegWriter.h"
 
-#include <QtTest/QtTest>
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
 
 #include <cstdlib>
 #include <random>
@@ -340,4 +344,4 @@ void PreviewDecoderTest::shownPartMatchesWholeDecode()
 }
 
 QTEST_APPLESS_MAIN(PreviewDecoderTest)
-#include "tst_previewdecoder.moc"
+#include "PreviewDecoderTest.moc"

@@ -1,6 +1,9 @@
 #include "PreviewDecoder.h"
 
-#include <QtTest/QtTest>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
 
 // Mostly malformed files from fuzzing libjpeg: each must decode or fail
 // cleanly in both colour modes (run under ASan+UBSan in CI).
@@ -51,4 +54,4 @@ void PreviewCorpusTest::everyFileDecodesOrFailsCleanly()
 }
 
 QTEST_APPLESS_MAIN(PreviewCorpusTest)
-#include "tst_previewcorpus.moc"
+#include "PreviewCorpusTest.moc"
