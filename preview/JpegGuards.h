@@ -1,6 +1,7 @@
 // What keeps libjpeg from ending the process or running away on bad input:
 // an error manager that long-jumps back to the decoding frame instead of
-// calling exit(), and a progress monitor that caps the number of scans.
+// calling exit(), a progress monitor that caps the number of scans, and a
+// source that reads no more than a fixed number of bytes.
 #pragma once
 
 #include <csetjmp>
@@ -29,5 +30,24 @@ struct JpegScanLimit {
 // file a few kilobytes long can hold thousands of them. Fails the decode once
 // the input reaches a scan beyond the cap, which shrinks for large pictures.
 void InstallScanLimit(j_decompress_ptr cinfo, JpegScanLimit* limit);
+
+// The most bytes libjpeg may read of one preview. A progressive or multi-scan
+// file is read to its end before the first row comes out, and the end of a
+// sparse file can be terabytes away. Far above any preview (a 12-megapixel
+// photo is a few megabytes) and about 40 ms of marker scanning.
+inline constexpr std::size_t kMaxInputBytes = 32u * 1024 * 1024;
+
+struct JpegFileSource {
+    jpeg_source_mgr base;  // first member: libjpeg hands back a jpeg_source_mgr*
+    std::FILE* file;
+    std::size_t budget;    // bytes still allowed
+    std::size_t bytesRead;
+    bool startOfFile;
+    JOCTET buffer[16384];
+};
+
+// Like jpeg_stdio_src, but the input ends (with libjpeg's own "premature end"
+// warning and an inserted end marker) once `budget` bytes have been read.
+void InstallFileSource(j_decompress_ptr cinfo, JpegFileSource* source, std::FILE* file, std::size_t budget);
 
 }  // namespace preview

@@ -109,6 +109,7 @@ bool ReadJpegPreview(const JpegInput* input, const DecodeOptions* options, Bitma
     jpeg_decompress_struct cinfo;
     JpegErrorManager errors;
     JpegScanLimit scanLimit;
+    JpegFileSource fileSource;
     std::memset(&cinfo, 0, sizeof cinfo);
 
     cinfo.err = InstallQuietErrorManager(&errors);
@@ -118,9 +119,10 @@ bool ReadJpegPreview(const JpegInput* input, const DecodeOptions* options, Bitma
     cinfo.mem->max_memory_to_use = kMaxMemoryToUse;
 
     if (input->file)
-        jpeg_stdio_src(&cinfo, input->file);
+        InstallFileSource(&cinfo, &fileSource, input->file, kMaxInputBytes);
     else
-        jpeg_mem_src(&cinfo, const_cast<unsigned char*>(input->bytes), (unsigned long)input->size);
+        jpeg_mem_src(&cinfo, const_cast<unsigned char*>(input->bytes),
+                     (unsigned long)std::min(input->size, kMaxInputBytes));
 
     if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK)
         return Fail(&cinfo);

@@ -1,3 +1,4 @@
+#include "JpegGuards.h"
 #include "PreviewDecoder.h"
 #include "ReferenceDecode.h"
 #include "TestJpegWriter.h"
@@ -13,6 +14,7 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace testjpeg;
 
@@ -103,6 +105,19 @@ preview::Rgb MeanAround(const preview::Bitmap& bitmap, int centreX, int centreY)
     return {std::uint8_t(sum[0] / count), std::uint8_t(sum[1] / count), std::uint8_t(sum[2] / count)};
 }
 
+// Bytes this process has read so far, by any means.
+qint64 BytesReadSoFar()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : io.readAll().split('\n')) {
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    }
+    return -1;
+}
+
 QString Describe(const preview::Rgb& rgb)
 {
     return QStringLiteral("(%1,%2,%3)").arg(rgb.red).arg(rgb.green).arg(rgb.blue);
@@ -121,6 +136,8 @@ private slots:
     void decodesOrRefuses();
     void shownPartMatchesWholeDecode_data();
     void shownPartMatchesWholeDecode();
+    void stopsReadingAfterItsByteBudget_data();
+    void stopsReadingAfterItsByteBudget();
 
 private:
     QTemporaryDir m_folder;
@@ -341,6 +358,44 @@ void PreviewDecoderTest::shownPartMatchesWholeDecode()
                                      .arg(x).arg(y).arg(Describe(a), Describe(b))));
         }
     }
+}
+
+void PreviewDecoderTest::stopsReadingAfterItsByteBudget_data()
+{
+    QTest::addColumn<bool>("lowColour");
+    QTest::newRow("progressive") << false;
+    QTest::newRow("progressive, low-colour two-pass") << true;
+}
+
+// A progressive file is read to its end before the first row comes out. One
+// real picture followed by a gigabyte of zeros (sparse: no disk is used) once
+// kept the chooser busy for over a second per gigabyte.
+void PreviewDecoderTest::stopsReadingAfterItsByteBudget()
+{
+    QFETCH(bool, lowColour);
+    QVERIFY(m_folder.isValid());
+    const QString path = m_folder.filePath(QStringLiteral("sparse-%1.jpg").arg(++m_rows));
+    QByteArray jpeg = Jpeg(320, 240, With(Kind::Colour, true));
+    jpeg.chop(2);  // no end marker: the decoder has to look for one
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(jpeg), jpeg.size());
+        QVERIFY(file.resize(qint64(1) << 30));
+    }
+    preview::DecodeOptions options;
+    options.lowColourDisplay = lowColour;
+    const qint64 before = BytesReadSoFar();
+    QVERIFY(before >= 0);
+    const auto bitmap = preview::DecodePreviewFile(QFile::encodeName(path).toStdString(), options);
+    const qint64 read = BytesReadSoFar() - before;
+    QFile::remove(path);
+    QVERIFY2(read <= qint64(preview::kMaxInputBytes) + (1 << 20),
+             qPrintable(QStringLiteral("read %1 bytes").arg(read)));
+    // What was read is shown, as for any file cut short.
+    QVERIFY(bitmap.has_value());
+    QCOMPARE(QSize(bitmap->width, bitmap->height), QSize(200, 113));
+    QVERIFY(bitmap->decodeWarnings > 0);
 }
 
 QTEST_APPLESS_MAIN(PreviewDecoderTest)
