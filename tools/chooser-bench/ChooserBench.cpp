@@ -1,7 +1,8 @@
 // Prints how long the chooser takes per selection change, decode and repaint
 // included, over the real template library:
 //   chooser-bench <program folder> [rounds]
-// Runs on whatever Qt platform is set (xcb under a display, or offscreen).
+// Runs on the Qt platform set in QT_QPA_PLATFORM, else on the display (xcb or
+// wayland), else offscreen; the first line printed names it.
 #include "LauncherServices.h"
 #include "TemplateFrm.h"
 #include "TemplateLibrary.h"
@@ -29,6 +30,11 @@ double Percentile(std::vector<double> values, double fraction)
 
 int main(int argc, char** argv)
 {
+    // Without a display Qt's default platform would abort; offscreen still
+    // decodes and paints every preview.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
+        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     if (argc < 2) {
         std::fprintf(stderr, "usage: chooser-bench <program folder> [rounds]\n");
