@@ -4,6 +4,7 @@
 #include "LauncherServices.h"
 #include "Main.h"
 #include "ProcessSetup.h"
+#include "SessionBus.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -27,6 +28,7 @@ int main(int, char**)
     int qtArgumentCount = 1;
     QApplication application(qtArgumentCount, qtArguments);
     GraphicalSessionReached();
+    ConnectAccessibilityWithoutAutolaunch();
     QApplication::setApplicationName(QStringLiteral("Odrell's Tolvane"));
     QApplication::setDesktopFileName(QStringLiteral("tolvane"));
     QIcon icon;

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <set>
 
 namespace {
 
@@ -77,9 +78,15 @@ private slots:
     void shouldStartTheEditorOnTheChosenPage();
     void shouldEndWithoutLaunchWhenClosed();
     void shouldIgnoreEnterDoubleClickAndDeselection();
+    void shouldStartOnceWhateverArrivesAfterTheChoice_data();
+    void shouldStartOnceWhateverArrivesAfterTheChoice();
+    void shouldCloseOnEscapeWithoutStarting();
+    void shouldPreviewInFewColoursWhereNeeded_data();
+    void shouldPreviewInFewColoursWhereNeeded();
     void shouldBeLaidOutAndSkinnedLikeTheWelcomeWindow();
 
 private:
+    void makeForm(bool lowColourDisplay);
     void writeFixtures(const std::vector<Fixture>& fixtures);
     // Opens the chooser through the welcome window, runs `whileOpen`, and
     // makes sure the chooser is closed afterwards so a failed check never hangs.
@@ -100,12 +107,19 @@ void ChooserTest::init()
     programFolder_ = folder_.path().toStdString() + "/";
     launches_.clear();
     decodes_ = 0;
+    makeForm(false);
+}
+
+void ChooserTest::makeForm(bool lowColourDisplay)
+{
+    form_.reset();
     LauncherServices services;
     services.programFolder = [this] {
         ++decodes_;
         return programFolder_;
     };
     services.launchEditor = [this](const std::string& p, const std::string& d) { launches_.push_back({p, d}); };
+    services.lowColourDisplay = lowColourDisplay;
     form_ = std::make_unique<TMainForm>(std::move(services));
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
@@ -130,18 +144,19 @@ void ChooserTest::writeFixtures(const std::vector<Fixture>& fixtures)
 
 bool ChooserTest::runChooser(const std::function<void(TSelectTemplateForm&)>& whileOpen)
 {
-    bool ran = false;
+    bool completed = false;
     QTimer::singleShot(0, form_.get(), [&] {
         auto* chooser = form_->findChild<TSelectTemplateForm*>();
         if (!chooser)
             return;
-        ran = true;
+        // A failed check returns from whileOpen early and marks the test failed.
         whileOpen(*chooser);
+        completed = !QTest::currentTestFailed();
         if (chooser->isVisible())
             chooser->close();
     });
     QTest::mouseClick(form_->findChild<QPushButton*>(QStringLiteral("Button2")), Qt::LeftButton);
-    return ran;
+    return completed;
 }
 
 void ChooserTest::shouldOpenWith108TemplatesAndTheFirstPreviewed()
@@ -150,7 +165,6 @@ void ChooserTest::shouldOpenWith108TemplatesAndTheFirstPreviewed()
     ShowWatcher watcher;
     watcher.decodes = &decodes_;
     qApp->installEventFilter(&watcher);
-    bool checked = false;
     QVERIFY(runChooser([&](TSelectTemplateForm& chooser) {
         QVERIFY(!form_->isVisible());
         QCOMPARE(chooser.parent(), form_.get());
@@ -161,10 +175,8 @@ void ChooserTest::shouldOpenWith108TemplatesAndTheFirstPreviewed()
         QCOMPARE(chooser.Templates->selectedPosition(), 0);
         QCOMPARE(chooser.focusWidget(), chooser.Templates);
         QVERIFY(Near(PreviewColourAt(chooser, {100, 56}), 0xC00000));
-        checked = true;
     }));
     qApp->removeEventFilter(&watcher);
-    QVERIFY(checked);
     QVERIFY(watcher.previewAtShow);
     QCOMPARE(watcher.decodesAtShow, 1);
     // The chooser is gone and so is the welcome window: the program ends.
@@ -193,7 +205,6 @@ void ChooserTest::shouldPreviewEachSelectionByKeyboard()
     // Every page of the list gets its own colour so that Page Down shows a new one.
     for (int n = 3; n <= 20; ++n)
         writeFixtures({{n, 200, 113, 0x101010u * static_cast<std::uint32_t>(n % 15) + 0x2040A0u}});
-    bool checked = false;
     QVERIFY(runChooser([&](TSelectTemplateForm& chooser) {
         const int before = decodes_;
         for (const int key : keys)
@@ -209,29 +220,23 @@ void ChooserTest::shouldPreviewEachSelectionByKeyboard()
         QCOMPARE(chooser.Templates->selectedPosition(), position);
         QVERIFY2(Near(PreviewColourAt(chooser, {20, 20}), colour),
                  qPrintable(PreviewColourAt(chooser, {20, 20}).name()));
-        checked = true;
     }));
-    QVERIFY(checked);
 }
 
 void ChooserTest::shouldPreviewASelectionByMouse()
 {
     writeFixtures({{1, 200, 113, 0xC00000}, {4, 200, 113, 0x0000C0}});
-    bool checked = false;
     QVERIFY(runChooser([&](TSelectTemplateForm& chooser) {
         const QRect item = chooser.Templates->visualItemRect(chooser.Templates->item(3));
         QTest::mouseClick(chooser.Templates->viewport(), Qt::LeftButton, {}, item.center());
         QCOMPARE(chooser.Templates->selectedPosition(), 3);
         QVERIFY(Near(PreviewColourAt(chooser, {5, 5}), 0x0000C0));
-        checked = true;
     }));
-    QVERIFY(checked);
 }
 
 void ChooserTest::shouldShowLargeAndSmallPreviewsFromTheTopLeft()
 {
     writeFixtures({{1, 640, 480, 0x00A000}, {2, 50, 40, 0xC00000}});
-    bool checked = false;
     QVERIFY(runChooser([&](TSelectTemplateForm& chooser) {
         QCOMPARE(chooser.Img->geometry(), QRect(448, 162, 200, 113));
         QCOMPARE(chooser.Img->pixmap().size(), QSize(200, 113));  // cut at the right and bottom
@@ -243,16 +248,13 @@ void ChooserTest::shouldShowLargeAndSmallPreviewsFromTheTopLeft()
         QCOMPARE(QColor(shot.pixel(448 + 150, 162 + 80)), QColor(Qt::white));
         QCOMPARE(QColor(shot.pixel(447, 161)), QColor(0, 64, 128));  // the frame around the preview
         QCOMPARE(QColor(shot.pixel(648, 275)), QColor(0, 64, 128));
-        checked = true;
     }));
-    QVERIFY(checked);
 }
 
 void ChooserTest::shouldKeepTheLastPreviewWhenOneIsMissing()
 {
     writeFixtures({{2, 200, 113, 0x00A000}});
     QVERIFY(testjpeg::WriteFile(programFolder_ + "Templates/4.jpg", {0xFF, 0xD8, 0xFF, 0x00, 0x12}));
-    bool checked = false;
     QVERIFY(runChooser([&](TSelectTemplateForm& chooser) {
         QVERIFY(chooser.Img->pixmap().isNull());
         QTest::keyClick(chooser.Templates, Qt::Key_Down);
@@ -263,22 +265,17 @@ void ChooserTest::shouldKeepTheLastPreviewWhenOneIsMissing()
         QTest::keyClick(chooser.Templates, Qt::Key_Down);  // 4: not a JPEG
         QVERIFY(Near(PreviewColourAt(chooser, {10, 10}), 0x00A000));
         QVERIFY(chooser.isVisible());
-        checked = true;
     }));
-    QVERIFY(checked);
 }
 
 void ChooserTest::shouldStartTheEditorOnTheChosenPage()
 {
-    bool checked = false;
     QVERIFY(runChooser([&](TSelectTemplateForm& chooser) {
         for (int i = 0; i < 6; ++i)
             QTest::keyClick(chooser.Templates, Qt::Key_Down);
         QTest::mouseClick(chooser.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
         QVERIFY(!chooser.isVisible());
-        checked = true;
     }));
-    QVERIFY(checked);
     QCOMPARE(launches_.size(), std::size_t(1));
     QCOMPARE(launches_[0].parameters, '"' + programFolder_ + "Templates/7/7.htm\"");
     QCOMPARE(launches_[0].workingDirectory, programFolder_);
@@ -289,23 +286,19 @@ void ChooserTest::shouldStartTheEditorOnTheChosenPage()
 void ChooserTest::shouldEndWithoutLaunchWhenClosed()
 {
     // Run the application's own event loop: closing the chooser must end it.
-    bool checked = false;
+    bool completed = false;
     QTimer::singleShot(0, qApp, [&] {
-        QVERIFY(runChooser([&](TSelectTemplateForm& chooser) {
-            QVERIFY(chooser.close());
-            checked = true;
-        }));
+        completed = runChooser([&](TSelectTemplateForm& chooser) { QVERIFY(chooser.close()); });
     });
     QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(-1); });
     QCOMPARE(QApplication::exec(), 0);
-    QVERIFY(checked);
+    QVERIFY(completed);
     QVERIFY(launches_.empty());
     QVERIFY(!form_->isVisible());
 }
 
 void ChooserTest::shouldIgnoreEnterDoubleClickAndDeselection()
 {
-    bool checked = false;
     QVERIFY(runChooser([&](TSelectTemplateForm& chooser) {
         auto* button = chooser.findChild<QPushButton*>(QStringLiteral("Button1"));
         QVERIFY(!button->isDefault());
@@ -321,14 +314,98 @@ void ChooserTest::shouldIgnoreEnterDoubleClickAndDeselection()
         QCOMPARE(chooser.Templates->selectedPosition(), 2);
         QTest::keyClick(chooser.Templates, Qt::Key_Space, Qt::ControlModifier);
         QCOMPARE(chooser.Templates->selectedPosition(), 2);
-        checked = true;
     }));
-    QVERIFY(checked);
+}
+
+void ChooserTest::shouldStartOnceWhateverArrivesAfterTheChoice_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::newRow("two clicks") << "click click";
+    QTest::newRow("double click") << "double";
+    QTest::newRow("Enter on the focused button") << "enter";
+    QTest::newRow("Enter held") << "enter enter enter";
+    QTest::newRow("Space held") << "space space space";
+}
+
+void ChooserTest::shouldStartOnceWhateverArrivesAfterTheChoice()
+{
+    QFETCH(QString, input);
+    QVERIFY(runChooser([&](TSelectTemplateForm& chooser) {
+        QTest::keyClick(chooser.Templates, Qt::Key_Down);
+        auto* button = chooser.findChild<QPushButton*>(QStringLiteral("Button1"));
+        button->setFocus();
+        for (const QString& step : input.split(' ')) {
+            if (step == "click")
+                QTest::mouseClick(button, Qt::LeftButton);
+            else if (step == "double")
+                QTest::mouseDClick(button, Qt::LeftButton);
+            else if (step == "enter")
+                QTest::keyClick(button, Qt::Key_Return);
+            else
+                QTest::keyClick(button, Qt::Key_Space);
+        }
+        // Whatever was queued before the window closed finds the road closed.
+        chooser.Button1Click();
+        QVERIFY(!chooser.isVisible());
+    }));
+    QCOMPARE(launches_.size(), std::size_t(1));
+    QCOMPARE(launches_[0].parameters, '"' + programFolder_ + "Templates/2/2.htm\"");
+}
+
+void ChooserTest::shouldCloseOnEscapeWithoutStarting()
+{
+    QVERIFY(runChooser([&](TSelectTemplateForm& chooser) {
+        QTest::keyClick(chooser.Templates, Qt::Key_Escape);
+        QVERIFY(!chooser.isVisible());
+        chooser.Button1Click();
+    }));
+    QVERIFY(launches_.empty());
+    QVERIFY(!form_->isVisible());
+}
+
+void ChooserTest::shouldPreviewInFewColoursWhereNeeded_data()
+{
+    QTest::addColumn<bool>("lowColourDisplay");
+    QTest::addColumn<bool>("grayscale");
+    QTest::addColumn<bool>("fewColours");
+    QTest::newRow("colour picture, full-colour display") << false << false << false;
+    QTest::newRow("colour picture, 8-bit display") << true << false << true;
+    QTest::newRow("grayscale picture, full-colour display") << false << true << true;
+}
+
+void ChooserTest::shouldPreviewInFewColoursWhereNeeded()
+{
+    QFETCH(bool, lowColourDisplay);
+    QFETCH(bool, grayscale);
+    QFETCH(bool, fewColours);
+    makeForm(lowColourDisplay);
+    testjpeg::WriteOptions options;
+    options.kind = grayscale ? testjpeg::Kind::Grayscale : testjpeg::Kind::Colour;
+    // A smooth two-way gradient: thousands of colours unless reduced.
+    options.colourAt = [](int x, int y) { return testjpeg::Colour{x * 255 / 199, y * 255 / 112, 96}; };
+    QVERIFY(testjpeg::WriteFile(programFolder_ + "Templates/1.jpg", testjpeg::WriteJpeg(200, 113, options)));
+    QVERIFY(runChooser([&](TSelectTemplateForm& chooser) {
+        const QImage shown = chooser.Img->pixmap().toImage();
+        QCOMPARE(shown.size(), QSize(200, 113));
+        std::set<QRgb> colours;
+        bool allGrey = true;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                const QRgb pixel = shown.pixel(x, y) & 0xFFFFFF;
+                colours.insert(pixel);
+                allGrey = allGrey && qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel);
+            }
+        }
+        QCOMPARE(colours.size() <= 236, fewColours);
+        QCOMPARE(allGrey, grayscale);
+        const QColor centre(shown.pixel(100, 56));
+        if (!grayscale)
+            QVERIFY2(qAbs(centre.red() - 128) < 24 && qAbs(centre.green() - 128) < 24, qPrintable(centre.name()));
+    }));
 }
 
 void ChooserTest::shouldBeLaidOutAndSkinnedLikeTheWelcomeWindow()
 {
-    bool checked = false;
     QVERIFY(runChooser([&](TSelectTemplateForm& chooser) {
         QCOMPARE(chooser.windowTitle(), QStringLiteral("Select Web Site Template"));
         QCOMPARE(chooser.size(), QSize(677, 346));
@@ -356,9 +433,7 @@ void ChooserTest::shouldBeLaidOutAndSkinnedLikeTheWelcomeWindow()
         // The skin placed on the welcome window reached this one on its own.
         QVERIFY(!button->styleSheet().isEmpty());
         QVERIFY(!chooser.Templates->verticalScrollBar()->styleSheet().isEmpty());
-        checked = true;
     }));
-    QVERIFY(checked);
 }
 
 QTEST_MAIN(ChooserTest)

@@ -2,6 +2,7 @@
 #include "SkinData.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -34,6 +35,8 @@ private slots:
     void shouldSkinButtonsWithoutTouchingTheirTextLook();
     void shouldStartANewPageAndEnd();
     void shouldEndWithoutLaunchWhenClosed();
+    void shouldStartOnceWhateverArrivesAfterTheChoice_data();
+    void shouldStartOnceWhateverArrivesAfterTheChoice();
 
 private:
     std::unique_ptr<TMainForm> form_;
@@ -159,7 +162,7 @@ void WelcomeWindowTest::shouldOfferHandCursorsAndNoDefaultButton()
         QVERIFY(!button->isDefault());
         QVERIFY(!button->autoDefault());
     }
-    // Enter on the focused window starts nothing.
+    // Enter reaching the window itself (no button has focus) starts nothing.
     QApplication::setActiveWindow(form_.get());
     QTest::keyClick(form_.get(), Qt::Key_Return);
     QVERIFY(launches_.empty());
@@ -212,6 +215,45 @@ void WelcomeWindowTest::shouldEndWithoutLaunchWhenClosed()
     QCOMPARE(RunEventLoop([form] { QVERIFY(form->close()); }), 0);
     QVERIFY(launches_.empty());
     QVERIFY(!form_->isVisible());
+}
+
+void WelcomeWindowTest::shouldStartOnceWhateverArrivesAfterTheChoice_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::newRow("one click") << "click";
+    QTest::newRow("two clicks") << "click click";
+    QTest::newRow("double click") << "double";
+    QTest::newRow("Enter on the focused button") << "enter";
+    QTest::newRow("keypad Enter") << "keypad";
+    QTest::newRow("Space held") << "space space space";
+}
+
+void WelcomeWindowTest::shouldStartOnceWhateverArrivesAfterTheChoice()
+{
+    QFETCH(QString, input);
+    auto* button = form_->findChild<QPushButton*>(QStringLiteral("Button1"));
+    TMainForm* form = form_.get();
+    QCOMPARE(RunEventLoop([&] {
+                 for (const QString& step : input.split(' ')) {
+                     if (step == "click")
+                         QTest::mouseClick(button, Qt::LeftButton);
+                     else if (step == "double")
+                         QTest::mouseDClick(button, Qt::LeftButton);
+                     else if (step == "enter")
+                         QTest::keyClick(button, Qt::Key_Return);
+                     else if (step == "keypad")
+                         QTest::keyClick(button, Qt::Key_Enter, Qt::KeypadModifier);
+                     else
+                         QTest::keyClick(button, Qt::Key_Space);
+                 }
+                 // Queued before the window closed: neither may act now.
+                 form->Button1Click();
+                 form->Button2Click();
+             }),
+             0);
+    QCOMPARE(launches_.size(), std::size_t(1));
+    QCOMPARE(launches_[0].parameters, std::string());
+    QVERIFY(!form_->findChild<QDialog*>());
 }
 
 QTEST_MAIN(WelcomeWindowTest)
