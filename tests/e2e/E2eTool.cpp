@@ -1,7 +1,7 @@
 // Helper for the end-to-end script: makes preview fixtures, tells what the
 // program's decoder makes of them, reads pixels off an X window and asks a
 // window to close as a window manager's close box does.
-//   e2e-tool make <file.jpg> <width> <height> <seed>
+//   e2e-tool make <file.jpg> <width> <height> <seed> [progressive]
 //   e2e-tool decoded <file.jpg> <x> <y>       prints "r g b"
 //   e2e-tool pixel <window-id> <x> <y>         prints "r g b"
 //   e2e-tool close <window-id>
@@ -17,12 +17,13 @@
 
 namespace {
 
-int Make(const char* path, int width, int height, int seed)
+int Make(const char* path, int width, int height, int seed, bool progressive)
 {
     // A pattern that changes in both directions, so a shifted or scaled
     // preview cannot pass for the right one.
     testjpeg::WriteOptions options;
     options.quality = 95;
+    options.progressive = progressive;  // read whole before the first row: a slow preview
     options.colourAt = [=](int x, int y) {
         const bool block = ((x / 25) + (y / 25)) % 2 == 0;
         return testjpeg::Colour{(x * 255 / width + seed * 60) % 256, (y * 255 / height + seed * 110) % 256,
@@ -71,8 +72,8 @@ int Close(Display* display, Window window)
 int main(int argc, char** argv)
 {
     const std::string command = argc > 1 ? argv[1] : "";
-    if (command == "make" && argc == 6)
-        return Make(argv[2], std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]));
+    if (command == "make" && (argc == 6 || (argc == 7 && std::string(argv[6]) == "progressive")))
+        return Make(argv[2], std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), argc == 7);
     if (command == "decoded" && argc == 5)
         return Decoded(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
     if ((command == "pixel" && argc == 5) || (command == "close" && argc == 3)) {

@@ -7,15 +7,25 @@ set -uo pipefail
 case=$1 built=$2 tool=$3
 
 if [ -z "${DISPLAY:-}" ] || ! xdotool getdisplaygeometry >/dev/null 2>&1; then
-  echo "no X display: skipped"
+  echo "needs an X display (an X server in \$DISPLAY, e.g. Xvfb): skipped"
   exit 77
 fi
 
 work=$(mktemp -d)
 launcher_pid=""
+# Every process running a program of this run's folder, found by its executable
+# compared as a fixed string: the folder name is full of pattern characters.
+our_processes() {
+  local exe target
+  for exe in /proc/[0-9]*/exe; do
+    target=$(readlink "$exe" 2>/dev/null) || continue
+    case $target in "$program"/*) echo "${exe%/exe}" | cut -d/ -f3 ;; esac
+  done
+}
 cleanup() {
   [ -n "$launcher_pid" ] && kill "$launcher_pid" 2>/dev/null
-  pkill -f "^$program/tolvane.exe" 2>/dev/null
+  local pid
+  for pid in $(our_processes); do kill "$pid" 2>/dev/null; done
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -37,6 +47,13 @@ start_launcher() {
   (cd "$1" && exec timeout 60 "$program/TolvaneStartup" -reverse -stylesheet=none.qss -platform offscreen \
       2>"$work/stderr") &
   launcher_pid=$!
+}
+
+# The launcher alone, its status printed; for cases that end before any window.
+run_launcher() {
+  local status=0
+  timeout 60 "$program/TolvaneStartup" "$@" 2>"$work/stderr" || status=$?
+  echo "$status"
 }
 
 find_window() {
@@ -66,7 +83,9 @@ expect_record() {
     sleep 0.1
   done
   [ -s "$work/record" ] || fail "the editor was not started"
-  diff <(printf '%s\n' "$@") "$work/record" || fail "the editor was started with something else"
+  # A second start would append a second record: give it time to show.
+  sleep 1
+  diff <(printf '%s\n' "$@") "$work/record" || fail "the editor was started with something else, or twice"
 }
 
 expect_no_record() {
@@ -165,6 +184,70 @@ missing-editor)
   click "$(find_window "Odrell's Tolvane")" 230 212
   expect_end
   grep -q "cannot start $program/tolvane.exe" "$work/stderr" || fail "no report: $(cat "$work/stderr")"
+  ;;
+double-click-welcome)
+  # Two clicks 1 ms apart: the second is queued before the first is handled.
+  start_launcher "$program"
+  welcome=$(find_window "Odrell's Tolvane")
+  xdotool mousemove --window "$welcome" 230 212 click --repeat 2 --delay 1 1
+  expect_end
+  expect_record "arguments 0" "directory $program"
+  ;;
+double-click-slow-preview)
+  # Template 2's preview takes a while to decode; a double-click on Load
+  # Template arrives while it does.
+  "$tool" make "$program/Templates/2.jpg" 4000 3000 2 progressive || fail "slow fixture"
+  start_launcher "$program"
+  open_chooser
+  xdotool windowfocus --sync "$chooser" 2>/dev/null || true
+  xdotool mousemove --window "$chooser" 544 308 key Down click --repeat 2 --delay 40 1
+  expect_end
+  expect_record "arguments 1" "argument $program/Templates/2/2.htm" "directory $program"
+  ;;
+closed-stderr)
+  # Started with standard error closed, a failed start's message must not
+  # land in whatever took descriptor 2 (the display connection, once).
+  rm "$program/tolvane.exe"
+  (cd "$program" && exec timeout 60 "$program/TolvaneStartup" 2>&-) &
+  launcher_pid=$!
+  click "$(find_window "Odrell's Tolvane")" 230 212
+  expect_end
+  ;;
+broken-stderr)
+  # Standard error is a pipe whose reader has gone: writing must not kill it.
+  rm "$program/tolvane.exe"
+  mkfifo "$work/stderr-pipe"
+  (exec timeout 60 "$program/TolvaneStartup" 2>"$work/stderr-pipe") &
+  launcher_pid=$!
+  : <"$work/stderr-pipe"
+  click "$(find_window "Odrell's Tolvane")" 230 212
+  expect_end
+  ;;
+no-display)
+  status=$(DISPLAY= WAYLAND_DISPLAY= QT_QPA_PLATFORM= run_launcher)
+  [ "$status" = 1 ] || fail "ended with $status without a display"
+  [ "$(wc -l <"$work/stderr")" = 1 ] && grep -q "needs a graphical session" "$work/stderr" ||
+    fail "said: $(cat "$work/stderr")"
+  # A display that is named but cannot be reached.
+  status=$(DISPLAY=:64999 WAYLAND_DISPLAY= QT_QPA_PLATFORM= run_launcher)
+  [ "$status" = 1 ] || fail "ended with $status on an unreachable display"
+  grep -q "needs a graphical session" "$work/stderr" || fail "said: $(cat "$work/stderr")"
+  ! grep -qi "reinstall" "$work/stderr" || fail "advises reinstalling: $(cat "$work/stderr")"
+  ;;
+no-session-bus)
+  # With no session bus, nothing but the launcher runs: a dbus-launch on PATH
+  # (as when none is installed) or the installed one would start a bus.
+  mkdir "$work/bin"
+  printf '#!/bin/sh\ntouch "%s/dbus-launch-ran"\nexit 1\n' "$work" >"$work/bin/dbus-launch"
+  chmod +x "$work/bin/dbus-launch"
+  (cd "$program" && exec env -u DBUS_SESSION_BUS_ADDRESS -u XDG_RUNTIME_DIR PATH="$work/bin:$PATH" \
+      strace -f -qq -e trace=execve -e signal=none -o "$work/trace" timeout 60 "$program/TolvaneStartup") &
+  launcher_pid=$!
+  "$tool" close "$(find_window "Odrell's Tolvane")"
+  expect_end
+  [ ! -e "$work/dbus-launch-ran" ] || fail "dbus-launch from PATH ran"
+  programs=$(grep -c 'execve(' "$work/trace")
+  [ "$programs" = 2 ] || fail "programs started: $(grep 'execve(' "$work/trace")"
   ;;
 *)
   fail "unknown case"
