@@ -14,6 +14,11 @@ inline constexpr int TemplateCount = 108;
 // "Template #n".
 std::string TemplateLabel(int number);
 
+// What a screen reader says about template n's preview: the picture's own
+// comment when it has one, always led by the label so the number is never
+// lost; "Template #n" alone when the picture carries no comment.
+std::string TemplatePreviewDescription(int number, const std::string& comment);
+
 // Templates<sep>n.jpg, relative to the program folder.
 std::string TemplatePreviewPath(int number);
 

@@ -8,10 +8,10 @@ namespace layout {
 inline constexpr Control ChooserControls[] = {
     Shape("Shape1", {0, 0, 677, 346}).filled(White).outlined(White),
     Shape("Shape2", {447, 161, 202, 115}).outlined(AccentBlue),
-    Picture("Image1", {104, 8, 470, 120}).showing(BannerPicture),
+    Picture("Image1", {104, 8, 470, 120}).showing(BannerPicture).spokenAs(BannerName),
     Picture("Img", {448, 162, 200, 113}),
-    Label("Label1", {16, 142, 158, 16}, "Select template to use:"),
-    Label("Label2", {448, 142, 123, 16}, "Template preview:"),
+    Label("Label1", {16, 142, 158, 16}, "Select template to use:").labelling("Templates"),
+    Label("Label2", {448, 142, 123, 16}, "Template preview:").labelling("Img"),
     ListBox("Templates", {16, 160, 401, 169}).tabStop(0).rowsOf(16).onClickCalls("TemplatesClick"),
     Button("Button1", {432, 288, 225, 41}, "Load Template")
         .withFont(Verdana(16, Colour::windowText())).tabStop(1).handCursor().onClickCalls("Button1Click"),

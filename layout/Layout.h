@@ -46,6 +46,10 @@ struct Control {
     const char* onClick = nullptr;  // handler bound to a click or selection change
     int itemHeight = 0;             // list boxes
     int tag = 0;
+    // What a screen reader calls it; nullptr: the text of the label that
+    // labels it, else its own text (see Window::accessibleNameOf).
+    const char* accessibleName = nullptr;
+    const char* labelFor = nullptr;  // labels: the control this label names (its buddy)
 
     // Each setter returns a changed copy, so a table row reads as what it sets.
     constexpr Control withText(const char* value) const { Control c = *this; c.text = value; return c; }
@@ -57,6 +61,8 @@ struct Control {
     constexpr Control showing(const char* value) const { Control c = *this; c.picture = value; return c; }
     constexpr Control onClickCalls(const char* handler) const { Control c = *this; c.onClick = handler; return c; }
     constexpr Control rowsOf(int height) const { Control c = *this; c.itemHeight = height; return c; }
+    constexpr Control spokenAs(const char* name) const { Control c = *this; c.accessibleName = name; return c; }
+    constexpr Control labelling(const char* controlName) const { Control c = *this; c.labelFor = controlName; return c; }
 };
 
 struct Box {
@@ -102,6 +108,7 @@ struct Window {
     const char* initialFocus;
     const Control* controls;
     std::size_t controlCount;
+    const char* accessibleDescription = nullptr;  // what a screen reader reads after the caption
 
     // The control of that name; nullptr when the table has none.
     constexpr const Control* find(const char* controlName) const
@@ -111,6 +118,27 @@ struct Window {
                 return &controls[i];
         }
         return nullptr;
+    }
+
+    // The label that names `control`; nullptr when none does.
+    constexpr const Control* labelOf(const Control& control) const
+    {
+        for (std::size_t i = 0; i < controlCount; ++i) {
+            if (controls[i].labelFor && SameName(controls[i].labelFor, control.name))
+                return &controls[i];
+        }
+        return nullptr;
+    }
+
+    // What a screen reader calls `control`: its own accessible name, else
+    // the text of its label, else its text; nullptr when it has none.
+    constexpr const char* accessibleNameOf(const Control& control) const
+    {
+        if (control.accessibleName)
+            return control.accessibleName;
+        if (const Control* label = labelOf(control))
+            return label->text;
+        return control.text;
     }
 };
 

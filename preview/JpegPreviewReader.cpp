@@ -1,5 +1,6 @@
 #include "JpegPreviewReader.h"
 
+#include "CommentText.h"
 #include "JpegGuards.h"
 
 #include <algorithm>
@@ -38,6 +39,22 @@ Rgb CmykToRgb(unsigned c, unsigned m, unsigned y, unsigned k, bool adobeInverted
 }
 
 // Outside the setjmp frame's own code because it may throw.
+// The first comment before the picture data. A comment that will not fit in
+// memory is left out: the picture matters more than its words.
+void CopyComment(Bitmap* bitmap, j_decompress_ptr cinfo) noexcept
+{
+    for (jpeg_saved_marker_ptr marker = cinfo->marker_list; marker; marker = marker->next) {
+        if (marker->marker != JPEG_COM)
+            continue;
+        try {
+            bitmap->comment = CommentText(marker->data, marker->data_length);
+        } catch (const std::bad_alloc&) {
+            bitmap->comment.clear();
+        }
+        return;
+    }
+}
+
 bool AllocatePixels(Bitmap* bitmap, int width, int height, int bytesPerPixel) noexcept
 {
     try {
@@ -123,9 +140,12 @@ bool ReadJpegPreview(const JpegInput* input, const DecodeOptions* options, Bitma
     else
         jpeg_mem_src(&cinfo, const_cast<unsigned char*>(input->bytes),
                      (unsigned long)std::min(input->size, kMaxInputBytes));
+    // Comments are kept up to MaxCommentBytes; libjpeg skips the rest of each.
+    jpeg_save_markers(&cinfo, JPEG_COM, unsigned(MaxCommentBytes));
 
     if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK)
         return Fail(&cinfo);
+    CopyComment(bitmap, &cinfo);
     // An 8-bit build refuses 12-bit data itself; builds with both precisions
     // would hand back 16-bit samples we cannot read as bytes.
     if (cinfo.data_precision != 8)

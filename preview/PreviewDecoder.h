@@ -1,9 +1,10 @@
 // Preview decoding: reads a template's JPEG preview with libjpeg (6.2 interface)
 // and returns the part of it that the chooser can show, as a plain bitmap.
 //
-// Pipeline: open the file (never blocking) -> libjpeg header -> decompress with
-// the chooser's settings (scale 1/1, JDCT_ISLOW, block smoothing, RGB out, or
-// 236 colours) -> keep the top-left visibleWidth x visibleHeight -> Bitmap.
+// Pipeline: open the file (never blocking) -> libjpeg header and the picture's
+// comment -> decompress with the chooser's settings (scale 1/1, JDCT_ISLOW,
+// block smoothing, RGB out, or 236 colours) -> keep the top-left
+// visibleWidth x visibleHeight -> Bitmap.
 // Every failure returns std::nullopt; nothing is printed and nothing throws.
 #pragma once
 
@@ -29,6 +30,10 @@ struct Bitmap {
     int imageWidth = 0;      // the JPEG's own size
     int imageHeight = 0;
     int decodeWarnings = 0;  // damaged or cut-short data that libjpeg filled in
+    // The picture's first JPEG comment (COM segment), what it shows in words:
+    // UTF-8 text of at most MaxCommentBytes, with control characters and
+    // invalid bytes dropped. Empty when the picture has none.
+    std::string comment;
     std::vector<Rgb> palette;
     std::vector<std::uint8_t> pixels;
 
@@ -36,6 +41,9 @@ struct Bitmap {
     int bytesPerPixel() const { return indexed() ? 1 : 3; }
     Rgb pixel(int x, int y) const;  // resolves the palette for indexed bitmaps
 };
+
+// Longer comments are cut there: a screen reader's sentence, not a document.
+inline constexpr std::size_t MaxCommentBytes = 300;
 
 struct DecodeOptions {
     int visibleWidth = 200;

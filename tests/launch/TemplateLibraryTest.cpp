@@ -12,6 +12,8 @@ private slots:
     void shouldQuoteAWindowsPageExactly();
     void shouldFindPagesInTheProgramFolder();
     void shouldReadNoPreviewWithoutAProgramFolder();
+    void shouldDescribeAPreviewByItsNumberAndComment_data();
+    void shouldDescribeAPreviewByItsNumberAndComment();
 };
 
 void TemplateLibraryTest::shouldNameAndPlaceEachTemplate_data()
@@ -57,6 +59,30 @@ void TemplateLibraryTest::shouldReadNoPreviewWithoutAProgramFolder()
 {
     // "Templates/1.jpg" would be read from whatever the working directory is.
     QCOMPARE(launch::TemplatePreviewFile("", 1), std::string());
+}
+
+void TemplateLibraryTest::shouldDescribeAPreviewByItsNumberAndComment_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("comment");
+    QTest::addColumn<QString>("description");
+
+    QTest::newRow("no comment: the label") << 7 << "" << "Template #7";
+    QTest::newRow("comment led by its label stays as it is")
+        << 7 << "Template #7: a portfolio with a gallery" << "Template #7: a portfolio with a gallery";
+    QTest::newRow("comment without the label gets it")
+        << 7 << "a portfolio with a gallery" << "Template #7: a portfolio with a gallery";
+    QTest::newRow("another number's label is not this one's")
+        << 7 << "Template #70: a shop" << "Template #7: Template #70: a shop";
+    QTest::newRow("the label alone") << 108 << "Template #108" << "Template #108";
+}
+
+void TemplateLibraryTest::shouldDescribeAPreviewByItsNumberAndComment()
+{
+    QFETCH(int, number);
+    QFETCH(QString, comment);
+    QFETCH(QString, description);
+    QCOMPARE(QString::fromStdString(launch::TemplatePreviewDescription(number, comment.toStdString())), description);
 }
 
 QTEST_APPLESS_MAIN(TemplateLibraryTest)

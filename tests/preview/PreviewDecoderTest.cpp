@@ -138,6 +138,8 @@ private slots:
     void shownPartMatchesWholeDecode();
     void stopsReadingAfterItsByteBudget_data();
     void stopsReadingAfterItsByteBudget();
+    void keepsTheCommentAsPlainText_data();
+    void keepsTheCommentAsPlainText();
 
 private:
     QTemporaryDir m_folder;
@@ -396,6 +398,61 @@ void PreviewDecoderTest::stopsReadingAfterItsByteBudget()
     QVERIFY(bitmap.has_value());
     QCOMPARE(QSize(bitmap->width, bitmap->height), QSize(200, 113));
     QVERIFY(bitmap->decodeWarnings > 0);
+}
+
+void PreviewDecoderTest::keepsTheCommentAsPlainText_data()
+{
+    QTest::addColumn<QByteArrayList>("comments");
+    QTest::addColumn<bool>("progressive");
+    QTest::addColumn<QByteArray>("expected");  // UTF-8
+
+    const QByteArray described = "Template #7: a photographer's portfolio with a gallery, prices and a "
+                                 "booking form; light sea-green colours";
+    QTest::newRow("none") << QByteArrayList{} << false << QByteArray();
+    QTest::newRow("plain text, as written") << QByteArrayList{described} << false << described;
+    QTest::newRow("progressive picture") << QByteArrayList{described} << true << described;
+    QTest::newRow("the first of two") << QByteArrayList{"first", "second"} << false << QByteArray("first");
+    QTest::newRow("empty") << QByteArrayList{""} << false << QByteArray();
+    const QByteArray words = QByteArray("lorem ipsum ").repeated(1000);
+    QTest::newRow("oversized: cut at the limit")
+        << QByteArrayList{words} << false << words.left(qsizetype(preview::MaxCommentBytes)).trimmed();
+    QTest::newRow("oversized: a character cut in two is dropped")
+        << QByteArrayList{QByteArray(int(preview::MaxCommentBytes) - 1, 'a') + "\xC3\xA9 more"} << false
+        << QByteArray(int(preview::MaxCommentBytes) - 1, 'a');
+    QTest::newRow("binary bytes dropped")
+        << QByteArrayList{QByteArray("a\0b\7c\33[31md\177 e\377\376f", 17)} << false
+        << QByteArray("abc[31md ef");
+    QTest::newRow("all binary: nothing") << QByteArrayList{QByteArray("\x00\x01\xFF\x80", 4)} << false
+                                          << QByteArray();
+    QTest::newRow("UTF-8 kept, broken sequences dropped")
+        << QByteArrayList{"caf\xC3\xA9 \xC3 na\xC3\xAFve \xE2\x82"} << false << QByteArray("caf\xC3\xA9 na\xC3\xAFve");
+    QTest::newRow("overlong, surrogate and C1 forms dropped")
+        << QByteArrayList{"\xC0\xAFx\xED\xA0\x80y\xC2\x85z\xF4\x90\x80\x80"} << false << QByteArray("xyz");
+    QTest::newRow("line breaks and tabs become single spaces")
+        << QByteArrayList{"  two\r\nlines\t\there  "} << false << QByteArray("two lines here");
+}
+
+// The comment is read beside the picture and changes nothing of it.
+void PreviewDecoderTest::keepsTheCommentAsPlainText()
+{
+    QFETCH(QByteArrayList, comments);
+    QFETCH(bool, progressive);
+    QFETCH(QByteArray, expected);
+
+    WriteOptions options = With(Kind::Colour, progressive);
+    const auto plain = WriteJpeg(96, 64, options);
+    for (const QByteArray& comment : comments)
+        options.comments.push_back(comment.toStdString());
+    const auto commented = WriteJpeg(96, 64, options);
+
+    const auto withComment = preview::DecodePreviewBytes(commented.data(), commented.size());
+    const auto without = preview::DecodePreviewBytes(plain.data(), plain.size());
+    QVERIFY(withComment && without);
+    QCOMPARE(QByteArray::fromStdString(withComment->comment), expected);
+    QVERIFY(without->comment.empty());
+    QCOMPARE(withComment->decodeWarnings, 0);
+    QCOMPARE(QSize(withComment->width, withComment->height), QSize(without->width, without->height));
+    QVERIFY(withComment->pixels == without->pixels);
 }
 
 QTEST_APPLESS_MAIN(PreviewDecoderTest)

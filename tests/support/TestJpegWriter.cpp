@@ -105,6 +105,9 @@ std::vector<std::uint8_t> WriteJpeg(int width, int height, const WriteOptions& o
         cinfo.arith_code = options.arithmetic ? TRUE : FALSE;
 
         jpeg_start_compress(&cinfo, TRUE);
+        for (const std::string& comment : options.comments)
+            jpeg_write_marker(&cinfo, JPEG_COM, reinterpret_cast<const JOCTET*>(comment.data()),
+                              unsigned(comment.size()));
         std::vector<JSAMPLE> row(std::size_t(width) * cinfo.input_components);
         while (cinfo.next_scanline < cinfo.image_height) {
             const int y = int(cinfo.next_scanline);

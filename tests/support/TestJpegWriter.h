@@ -37,6 +37,8 @@ struct WriteOptions {
     std::function<Colour(int x, int y)> colourAt = TileColour;
     // Optional own progressive scan script.
     std::vector<jpeg_scan_info> scans;
+    // Each written as one COM segment, in order, before the picture data.
+    std::vector<std::string> comments;
 };
 
 std::vector<std::uint8_t> WriteJpeg(int width, int height, const WriteOptions& options = {});
