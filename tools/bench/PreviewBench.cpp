@@ -1,5 +1,6 @@
 // Times the chooser's preview decoding against a plain libjpeg loop on the
-// same file, and a 4000 x 3000 picture against a 200 x 113 one.
+// same file, and a 4000 x 3000 picture against a 200 x 113 one; then the CPU
+// time of one selection change for the costliest inputs we can build.
 //
 //   preview_bench [repetitions] [work-folder]
 #include "PreviewDecoder.h"
@@ -14,6 +15,7 @@
 
 #include <sys/stat.h>
 #include <time.h>
+#include <unistd.h>
 
 namespace {
 
@@ -179,6 +181,91 @@ std::string WritePicture(const std::string& folder, const char* name, int width,
     return path;
 }
 
+std::string WriteBytes(const std::string& folder, const char* name, const std::vector<std::uint8_t>& bytes)
+{
+    const std::string path = folder + "/" + name;
+    if (!testjpeg::WriteFile(path, bytes)) {
+        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+        std::exit(1);
+    }
+    return path;
+}
+
+std::vector<std::uint8_t> Small(testjpeg::WriteOptions options, int width, int height)
+{
+    return testjpeg::WriteJpeg(width, height, options);
+}
+
+// A tiny file whose frame header claims a big picture: libjpeg fills the
+// missing data itself, at the full cost of the claimed size.
+std::vector<std::uint8_t> Claiming(testjpeg::WriteOptions options, int width, int height)
+{
+    auto jpeg = testjpeg::WriteJpeg(16, 16, options);
+    testjpeg::SetFrameSize(jpeg, width, height);
+    return jpeg;
+}
+
+void ReportHostile(const char* what, const std::string& path, bool lowColour)
+{
+    std::vector<double> wall, cpu;
+    for (int i = 0; i < 3; ++i) {
+        const double cpuStart = Micros(CLOCK_PROCESS_CPUTIME_ID);
+        const double wallStart = Micros(CLOCK_MONOTONIC);
+        OurDecode(path, lowColour);  // most of these fail or show a part: only the cost counts
+        cpu.push_back(Micros(CLOCK_PROCESS_CPUTIME_ID) - cpuStart);
+        wall.push_back(Micros(CLOCK_MONOTONIC) - wallStart);
+    }
+    std::printf("  %-62s %s  cpu %8.1f ms  wall %8.1f ms\n", what, lowColour ? "low-colour " : "full colour",
+                Summarise(cpu).median / 1e3, Summarise(wall).median / 1e3);
+}
+
+void HostileInputs(const std::string& folder)
+{
+    std::printf("Hostile inputs: CPU time of one selection change (median of 3; goal: under 500 ms)\n");
+    using testjpeg::WriteOptions;
+    WriteOptions arithmetic;
+    arithmetic.arithmetic = true;
+    WriteOptions progressive;
+    progressive.progressive = true;
+    WriteOptions progressiveArithmetic = progressive;
+    progressiveArithmetic.arithmetic = true;
+    WriteOptions manyScans;
+    manyScans.scans = testjpeg::ManyScansScript();
+
+    // One real scan, then 100 GB of zeros (sparse: no disk used).
+    auto head = Small(progressive, 320, 240);
+    head.resize(head.size() - 2);
+    const std::string sparse = WriteBytes(folder, "sparse-100GB.jpg", head);
+    if (truncate(sparse.c_str(), 100LL << 30) != 0)
+        std::printf("  (cannot make a 100 GB sparse file here)\n");
+    for (const bool low : {false, true})
+        ReportHostile("progressive, then 100 GB of zeros", sparse, low);
+    unlink(sparse.c_str());
+
+    const struct {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+    } cases[] = {
+        {"211-byte kind: arithmetic, claims 227 x 65422", Claiming(arithmetic, 227, 65422)},
+        {"arithmetic, claims 65500 x 65500", Claiming(arithmetic, 65500, 65500)},
+        {"arithmetic, claims 65500 x 330", Claiming(arithmetic, 65500, 330)},
+        {"arithmetic, claims 65500 x 320 (two-pass buffer just fits)", Claiming(arithmetic, 65500, 320)},
+        {"progressive arithmetic, claims 3000 x 3000", Claiming(progressiveArithmetic, 3000, 3000)},
+        {"baseline, claims 65500 x 330", Claiming({}, 65500, 330)},
+        {"progressive, claims 4700 x 4700 (coefficients just fit)", Claiming(progressive, 4700, 4700)},
+        {"progressive arithmetic, claims 4700 x 4700", Claiming(progressiveArithmetic, 4700, 4700)},
+        {"progressive arithmetic, claims 65500 x 330", Claiming(progressiveArithmetic, 65500, 330)},
+        {"thousands of scans, claims 4700 x 4700", Claiming(manyScans, 4700, 4700)},
+        {"thousands of scans, 1000 x 1000 real picture", Small(manyScans, 1000, 1000)},
+    };
+    for (const auto& c : cases) {
+        const std::string path = WriteBytes(folder, "hostile.jpg", c.bytes);
+        for (const bool low : {false, true})
+            ReportHostile(c.what, path, low);
+        unlink(path.c_str());
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -210,5 +297,6 @@ int main(int argc, char** argv)
     Report("low-colour display on 4000x3000 (reads the whole picture for its palette)",
            "DecodePreviewFile low-colour 4000x3000", "DecodePreviewFile 4000x3000 colour",
            Compare(fewer, [&] { return OurDecode(large, true); }, [&] { return OurDecode(large, false); }));
+    HostileInputs(folder);
     return 0;
 }
