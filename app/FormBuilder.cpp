@@ -1,15 +1,21 @@
 #include "FormBuilder.h"
 
+#include "BuiltInImage.h"
 #include "ShapeWidget.h"
 #include "TemplateList.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <stdexcept>
 #include <vector>
@@ -44,12 +50,55 @@ void SetPaletteColour(QWidget& widget, QPalette::ColorRole role, const layout::C
 }
 
 // Text controls keep their designed box but grow when a fallback font is
-// wider than the one they were designed for: text is never cut off.
+// wider than the one they were designed for: text is never cut off. They are
+// measured when their window is first exposed, just before its first paint:
+// the first measurement loads the font configuration, work that would
+// otherwise delay the window's mapping.
+class TextFitter : public QObject {
+public:
+    explicit TextFitter(QWidget& window) : QObject(&window), window_(window) { window.installEventFilter(this); }
+
+    void add(QWidget& widget, const layout::Control& control)
+    {
+        boxes_.push_back({&widget, QSize(control.width, control.height)});
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The native window exists from the first show on; its expose event
+        // comes before the widgets paint.
+        if (watched == &window_ && event->type() == QEvent::Show && window_.windowHandle())
+            window_.windowHandle()->installEventFilter(this);
+        else if (watched == window_.windowHandle() && event->type() == QEvent::Expose)
+            fit();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void fit()
+    {
+        window_.removeEventFilter(this);
+        window_.windowHandle()->removeEventFilter(this);
+        for (const auto& [widget, designed] : boxes_) {
+            if (widget)
+                widget->resize(widget->size().expandedTo(widget->sizeHint()).expandedTo(designed));
+        }
+        boxes_.clear();
+        deleteLater();
+    }
+
+    QWidget& window_;
+    std::vector<std::pair<QPointer<QWidget>, QSize>> boxes_;
+};
+
 void PlaceText(QWidget& widget, const layout::Control& control)
 {
-    const QSize hint = widget.sizeHint();
-    widget.setGeometry(control.left, control.top, std::max(control.width, hint.width()),
-                       std::max(control.height, hint.height()));
+    widget.setGeometry(control.left, control.top, control.width, control.height);
+    auto* fitter = widget.parentWidget()->findChild<TextFitter*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!fitter)
+        fitter = new TextFitter(*widget.parentWidget());
+    fitter->add(widget, control);
 }
 
 QWidget* CreateControl(QWidget& window, const layout::Control& control)
@@ -67,7 +116,7 @@ QWidget* CreateControl(QWidget& window, const layout::Control& control)
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         picture->setGeometry(control.left, control.top, control.width, control.height);
         if (control.picture) {
-            const QPixmap pixmap(QString::fromUtf8(control.picture));
+            const QPixmap pixmap = QPixmap::fromImage(BuiltInImage(control.picture));
             picture->setPixmap(pixmap);
             if (!pixmap.isNull())
                 picture->resize(pixmap.deviceIndependentSize().toSize());
@@ -100,6 +149,43 @@ QWidget* CreateControl(QWidget& window, const layout::Control& control)
     }
     }
     return nullptr;
+}
+
+const char* const DialogRoleProperty = "tolvaneDialogRole";
+
+// A plain top-level widget reads as a "filler" to screen readers, which then
+// never read its description; our windows are all dialogs to the user.
+QAccessibleInterface* DialogAccessible(const QString&, QObject* object)
+{
+    if (object && object->isWidgetType() && object->property(DialogRoleProperty).toBool())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Dialog);
+    return nullptr;
+}
+
+void DescribeForScreenReaders(QWidget& window, const layout::Window& table)
+{
+    if (!qobject_cast<QDialog*>(&window)) {
+        static const bool installed = (QAccessible::installFactory(DialogAccessible), true);
+        (void)installed;
+        window.setProperty(DialogRoleProperty, true);
+    }
+    if (table.accessibleDescription)
+        window.setAccessibleDescription(QString::fromUtf8(table.accessibleDescription));
+    for (std::size_t i = 0; i < table.controlCount; ++i) {
+        const layout::Control& control = table.controls[i];
+        auto* widget = window.findChild<QWidget*>(QString::fromUtf8(control.name));
+        // Qt's bridge takes no name from a buddy: a labelled control is named
+        // explicitly, and the label points at it for the labelled-by relation.
+        if (control.accessibleName || table.labelOf(control))
+            widget->setAccessibleName(QString::fromUtf8(table.accessibleNameOf(control)));
+        if (control.labelFor) {
+            auto* label = qobject_cast<QLabel*>(widget);
+            QWidget* buddy = window.findChild<QWidget*>(QString::fromUtf8(control.labelFor));
+            if (!label || !buddy)
+                throw std::logic_error(std::string(control.name) + " labels no control of its window");
+            label->setBuddy(buddy);
+        }
+    }
 }
 
 void Bind(QWidget* widget, const layout::Control& control, const FormHandlers& handlers)
@@ -171,6 +257,7 @@ void BuildForm(QWidget& window, const layout::Window& table, const FormHandlers&
             widget->setFocusPolicy(Qt::NoFocus);
         Bind(widget, control, handlers);
     }
+    DescribeForScreenReaders(window, table);
 
     std::sort(tabStops.begin(), tabStops.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
