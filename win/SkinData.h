@@ -1,0 +1,31 @@
+// The application-wide skin, "Tolvane Blue", with the same settings as the Qt
+// build's SkinData: every window of the application, buttons drawn in the
+// skin's style, a control tagged 99 left native. The colours are those of
+// assets/skin/button.qss.
+#pragma once
+
+#include "Layout.h"
+
+#include <windows.h>
+
+#include <set>
+
+class SkinData {
+public:
+    enum class FormType { SingleForm, MainForm };
+    enum class ControlKind { Button, ScrollBar };
+
+    bool Active = true;
+    FormType SkinFormtype = FormType::MainForm;
+    std::set<ControlKind> SkinControls = {ControlKind::Button, ControlKind::ScrollBar};
+    int DisableTag = 99;
+
+    // Whether this window's button is owner-drawn by the skin. `mainWindow`:
+    // the window that carries the skin (a single-form skin reaches only that one).
+    bool drawsButton(const layout::Control& control, bool mainWindow) const;
+
+    // Draws an owner-drawn button: face, border and text in the control's font
+    // and colour. `scale` is the window's dpi / 96.
+    void drawButton(const DRAWITEMSTRUCT& item, const wchar_t* text, HFONT font, COLORREF textColour,
+                    double scale) const;
+};
