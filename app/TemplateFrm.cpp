@@ -33,8 +33,17 @@ void TSelectTemplateForm::TemplatesClick()
     if (!bitmap)
         return;
     const QImage image = ToQImage(*bitmap);
-    if (!image.isNull())
-        Img->setPixmap(QPixmap::fromImage(image));
+    if (image.isNull())
+        return;
+    Img->setPixmap(QPixmap::fromImage(image));
+    // The picture's words go with the picture, so a preview that failed to
+    // load changes neither. The entry gets them too: screen readers read
+    // descriptions of the focused object only, which is the entry.
+    const QString description =
+        QString::fromStdString(launch::TemplatePreviewDescription(number, bitmap->comment));
+    Img->setAccessibleDescription(description);
+    if (QListWidgetItem* entry = Templates->item(Templates->selectedPosition()))
+        entry->setData(Qt::AccessibleDescriptionRole, description);
 }
 
 void TSelectTemplateForm::Button1Click()
