@@ -92,16 +92,13 @@ private:
     std::vector<std::pair<QPointer<QWidget>, QSize>> boxes_;
 };
 
-void PlaceText(QWidget& widget, const layout::Control& control)
+void PlaceText(QWidget& widget, const layout::Control& control, TextFitter& fitter)
 {
     widget.setGeometry(control.left, control.top, control.width, control.height);
-    auto* fitter = widget.parentWidget()->findChild<TextFitter*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!fitter)
-        fitter = new TextFitter(*widget.parentWidget());
-    fitter->add(widget, control);
+    fitter.add(widget, control);
 }
 
-QWidget* CreateControl(QWidget& window, const layout::Control& control)
+QWidget* CreateControl(QWidget& window, const layout::Control& control, TextFitter& fitter)
 {
     switch (control.kind) {
     case layout::ControlKind::Shape: {
@@ -127,7 +124,7 @@ QWidget* CreateControl(QWidget& window, const layout::Control& control)
         auto* label = new QLabel(QString::fromUtf8(control.text), &window);
         label->setFont(ToQFont(control.font, window.font()));
         SetPaletteColour(*label, QPalette::WindowText, control.font.colour);
-        PlaceText(*label, control);
+        PlaceText(*label, control, fitter);
         return label;
     }
     case layout::ControlKind::Button: {
@@ -137,7 +134,7 @@ QWidget* CreateControl(QWidget& window, const layout::Control& control)
         button->setAutoDefault(false);
         button->setDefault(false);
         button->setFocusPolicy(Qt::StrongFocus);
-        PlaceText(*button, control);
+        PlaceText(*button, control, fitter);
         return button;
     }
     case layout::ControlKind::ListBox: {
@@ -244,9 +241,10 @@ void BuildForm(QWidget& window, const layout::Window& table, const FormHandlers&
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
     std::vector<std::pair<int, QWidget*>> tabStops;
+    auto* fitter = new TextFitter(window);
     for (std::size_t i = 0; i < table.controlCount; ++i) {
         const layout::Control& control = table.controls[i];
-        QWidget* widget = CreateControl(window, control);
+        QWidget* widget = CreateControl(window, control, *fitter);
         widget->setObjectName(QString::fromUtf8(control.name));
         widget->setProperty("tag", control.tag);
         if (control.cursor == layout::Cursor::HandPoint)

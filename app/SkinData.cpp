@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QWindow>
 
 namespace {
 
@@ -31,11 +32,7 @@ void StyleControls(QWidget& window, const QString& style, int disableTag)
 
 }  // namespace
 
-SkinData::SkinData(QWidget* owner)
-    : QObject(owner),
-      owner_(owner),
-      buttonStyle_(ReadSkinPart(QStringLiteral(":/skin/button.qss"))),
-      scrollBarStyle_(ReadSkinPart(QStringLiteral(":/skin/scrollbar.qss")))
+SkinData::SkinData(QWidget* owner) : QObject(owner), owner_(owner)
 {
     setObjectName(QStringLiteral("SkinData"));
     qApp->installEventFilter(this);
@@ -45,24 +42,33 @@ QString SkinData::styleFor(ControlKind kind) const
 {
     if (SkinControls.count(kind) == 0)
         return {};
-    return kind == ControlKind::Button ? buttonStyle_ : scrollBarStyle_;
+    // Each part is read when a window first has a control of its kind.
+    QString& style = kind == ControlKind::Button ? buttonStyle_ : scrollBarStyle_;
+    if (style.isNull())
+        style = ReadSkinPart(kind == ControlKind::Button ? QStringLiteral(":/skin/button.qss")
+                                                        : QStringLiteral(":/skin/scrollbar.qss"));
+    return style;
 }
 
 void SkinData::skinWindow(QWidget& window) const
 {
-    StyleControls<QPushButton>(window, styleFor(ControlKind::Button), DisableTag);
-    StyleControls<QScrollBar>(window, styleFor(ControlKind::ScrollBar), DisableTag);
+    if (window.findChild<QPushButton*>())
+        StyleControls<QPushButton>(window, styleFor(ControlKind::Button), DisableTag);
+    if (window.findChild<QScrollBar*>())
+        StyleControls<QScrollBar>(window, styleFor(ControlKind::ScrollBar), DisableTag);
     window.setProperty(SkinnedProperty, true);
 }
 
 bool SkinData::eventFilter(QObject* watched, QEvent* event)
 {
-    // Skinned as the window is first shown, just before it first paints, so
-    // it never flashes in the plain style.
-    if (event->type() == QEvent::Show && Active && watched->isWidgetType()) {
-        auto* window = static_cast<QWidget*>(watched);
-        const bool reached = SkinFormtype == FormType::MainForm || window == owner_;
-        if (window->isWindow() && reached && !window->property(SkinnedProperty).toBool())
+    // Skinned as the window is first exposed, just before it first paints, so
+    // it never flashes in the plain style; reading and applying the style any
+    // earlier would only delay the window's mapping. Application filters run
+    // before a window's own, so the skin is in place when its text is fitted.
+    if (event->type() == QEvent::Expose && Active && watched->isWindowType()) {
+        QWidget* window = QWidget::find(static_cast<QWindow*>(watched)->winId());
+        const bool reached = window && (SkinFormtype == FormType::MainForm || window == owner_);
+        if (reached && window->isWindow() && !window->property(SkinnedProperty).toBool())
             skinWindow(*window);
     }
     return QObject::eventFilter(watched, event);

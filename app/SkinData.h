@@ -1,5 +1,5 @@
 // The application-wide skin. Placed once on the main window, it skins every
-// top-level window of the application the first time that window is shown:
+// top-level window of the application the first time that window is exposed:
 // the chooser gets the same look without code of its own.
 #pragma once
 
@@ -23,7 +23,7 @@ public:
     int DisableTag = 99;
 
     // Applies the skin to one window and its controls; done automatically on
-    // first show for every window the skin reaches.
+    // first exposure for every window the skin reaches.
     void skinWindow(QWidget& window) const;
 
 protected:
@@ -32,6 +32,6 @@ protected:
 private:
     QString styleFor(ControlKind kind) const;
     QWidget* owner_;
-    QString buttonStyle_;
-    QString scrollBarStyle_;
+    mutable QString buttonStyle_;
+    mutable QString scrollBarStyle_;
 };

@@ -42,7 +42,7 @@ struct Control {
     Colour outline = {};            // shapes: 1-pixel outline colour
     int tabOrder = -1;              // -1: takes no keyboard focus in tab order
     Cursor cursor = Cursor::Default;
-    const char* picture = nullptr;  // pictures: resource name, nullptr = empty
+    const char* picture = nullptr;  // pictures: built-in picture name, nullptr = empty
     const char* onClick = nullptr;  // handler bound to a click or selection change
     int itemHeight = 0;             // list boxes
     int tag = 0;

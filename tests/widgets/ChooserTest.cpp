@@ -430,7 +430,9 @@ void ChooserTest::shouldBeLaidOutAndSkinnedLikeTheWelcomeWindow()
         QCOMPARE(chooser.Templates->visualItemRect(chooser.Templates->item(0)).height(), 16);
         QCOMPARE(chooser.Templates->selectionMode(), QAbstractItemView::SingleSelection);
         QVERIFY(!chooser.Templates->isSortingEnabled());
-        // The skin placed on the welcome window reached this one on its own.
+        // The skin placed on the welcome window reached this one on its own,
+        // by its first exposure.
+        QVERIFY(QTest::qWaitForWindowExposed(&chooser));
         QVERIFY(!button->styleSheet().isEmpty());
         QVERIFY(!chooser.Templates->verticalScrollBar()->styleSheet().isEmpty());
     }));

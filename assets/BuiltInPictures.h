@@ -1,0 +1,16 @@
+// The start-up pictures, compiled into the program as the pixels Qt paints
+// from (made at build time from the PNGs here), so that showing them needs no
+// decoder and no image plugin.
+#pragma once
+
+#include <cstdint>
+
+struct BuiltInPicture {
+    const char* name;
+    int width, height;
+    bool alpha;                    // premultiplied ARGB words; else 0xffRRGGBB
+    const std::uint32_t* pixels;  // width * height words, row by row
+};
+
+// The picture of that name ("banner", "icon-16" ...); nullptr when none.
+const BuiltInPicture* FindBuiltInPicture(const char* name);
