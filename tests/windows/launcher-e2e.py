@@ -1,0 +1,501 @@
+#!/usr/bin/env python3
+"""End-to-end runs of the Windows launcher (x86_64 build) under wine64 on the
+X display in $DISPLAY: a temporary program folder, the real exe, xdotool for
+the person, and the stand-in editor's record of how it was started.
+
+    launcher-e2e.py <case> <built program folder> <wine64> <wine prefix>
+
+Without a window manager Wine draws no frame: each X window is exactly a
+window's client area, so pixels are read in client coordinates."""
+
+import ctypes
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+CASE, BUILT, WINE, PREFIX = sys.argv[1:5]
+WELCOME, CHOOSER = "Odrell's Tolvane", "Select Web Site Template"
+ACCENT_BLUE, MAROON, WHITE = (0x00, 0x40, 0x80), (0x80, 0x00, 0x00), (0xFF, 0xFF, 0xFF)
+BORDER, FOCUS_BORDER = (0x8A, 0x9B, 0xB2), ACCENT_BLUE
+PREVIEW_LEFT, PREVIEW_TOP = 448, 162
+
+
+class Failure(Exception):
+    pass
+
+
+def fail(message):
+    raise Failure(message)
+
+
+# --- X: pixels and the close box --------------------------------------------
+
+class XImage(ctypes.Structure):
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                ("format", ctypes.c_int), ("data", ctypes.POINTER(ctypes.c_ubyte)),
+                ("byte_order", ctypes.c_int), ("bitmap_unit", ctypes.c_int),
+                ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
+                ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int),
+                ("bits_per_pixel", ctypes.c_int)]
+
+
+class XClientMessageEvent(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
+                ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
+                ("data", ctypes.c_long * 5), ("pad", ctypes.c_long * 12)]
+
+
+xlib = ctypes.CDLL("libX11.so.6")
+xlib.XOpenDisplay.restype = ctypes.c_void_p
+xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+xlib.XGetImage.restype = ctypes.POINTER(XImage)
+xlib.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                           ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+xlib.XInternAtom.restype = ctypes.c_ulong
+xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+xlib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+xlib.XFlush.argtypes = [ctypes.c_void_p]
+xlib.XDestroyImage.argtypes = [ctypes.POINTER(XImage)]
+display = None
+
+
+def grab(window, x, y, width, height):
+    """The window's pixels as rows of (r, g, b)."""
+    image = xlib.XGetImage(display, window, x, y, width, height, 0xFFFFFFFF, 2)
+    if not image:
+        fail("cannot read the window's pixels")
+    info = image.contents
+    if info.bits_per_pixel != 32:
+        fail("the display is not 24-bit colour")
+    size = info.bytes_per_line * info.height
+    raw = ctypes.string_at(info.data, size)
+    xlib.XDestroyImage(image)
+    rows = []
+    for row in range(height):
+        line = raw[row * info.bytes_per_line:]
+        rows.append([(line[4 * i + 2], line[4 * i + 1], line[4 * i]) for i in range(width)])
+    return rows
+
+
+def pixel(window, x, y):
+    return grab(window, x, y, 1, 1)[0][0]
+
+
+def close_box(window):
+    """What a window manager's close box sends."""
+    event = XClientMessageEvent()
+    event.type = 33  # ClientMessage
+    event.window = window
+    event.message_type = xlib.XInternAtom(display, b"WM_PROTOCOLS", 0)
+    event.format = 32
+    event.data[0] = xlib.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+    xlib.XSendEvent(display, window, 0, 0, ctypes.byref(event))
+    xlib.XFlush(display)
+
+
+# --- the launcher ------------------------------------------------------------
+
+def xdotool(*arguments, check=True):
+    result = subprocess.run(["xdotool", *arguments], capture_output=True, text=True, timeout=60)
+    if check and result.returncode != 0:
+        fail("xdotool %s: %s" % (" ".join(arguments), result.stderr.strip()))
+    return result.stdout
+
+
+def find_window(name, timeout=30):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        found = xdotool("search", "--onlyvisible", "--name", "^%s$" % name, check=False).split()
+        if found:
+            return int(found[0])
+        time.sleep(0.05)
+    fail('no window "%s"' % name)
+
+
+def visible(name):
+    return bool(xdotool("search", "--onlyvisible", "--name", "^%s$" % name, check=False).split())
+
+
+def geometry(window):
+    values = {}
+    for line in xdotool("getwindowgeometry", "--shell", str(window)).splitlines():
+        key, _, value = line.partition("=")
+        values[key] = int(value)
+    return values
+
+
+def click(window, x, y):
+    xdotool("mousemove", "--window", str(window), str(x), str(y), "click", "1")
+
+
+def key(window, *keys):
+    # Keys go to the window under the pointer: put it there first.
+    xdotool("mousemove", "--window", str(window), "2", "2")
+    xdotool("key", "--delay", "50", *keys)
+    time.sleep(0.4)
+
+
+class Launcher:
+    def __init__(self, work, program, directory, environment=None):
+        self.record = os.path.join(work, "record")
+        env = dict(os.environ, WINEPREFIX=PREFIX, WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=",
+                   TOLVANE_EDITOR_RECORD="Z:" + self.record.replace("/", "\\"))
+        env.update(environment or {})
+        self.started = time.monotonic()
+        self.process = subprocess.Popen([WINE, os.path.join(program, "TolvaneStartup.exe")], cwd=directory,
+                                        env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
+
+    def expect_end(self):
+        try:
+            status = self.process.wait(timeout=30)
+        except subprocess.TimeoutExpired:
+            fail("the launcher did not end")
+        if status != 0:
+            fail("the launcher ended with status %d" % status)
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+
+    def read_record(self):
+        for _ in range(400):
+            if os.path.exists(self.record):
+                with open(self.record, encoding="utf-8") as record:
+                    text = record.read()
+                if "\ndirectory " in text:
+                    return text.splitlines()[1:]  # the raw command line first
+            time.sleep(0.05)
+        fail("the editor was not started")
+
+    def expect_record(self, *lines):
+        got = self.read_record()
+        if got != list(lines):
+            fail("the editor was started with %s, expected %s" % (got, list(lines)))
+
+    def expect_no_record(self):
+        time.sleep(1.0)
+        if os.path.exists(self.record):
+            fail("the editor was started: " + open(self.record, encoding="utf-8").read())
+
+
+def windows_path(path, folder=False):
+    text = "Z:" + path.replace("/", "\\")
+    return text + "\\" if folder else text
+
+
+# --- pictures ----------------------------------------------------------------
+
+def write_fixture(path, width, height, seed):
+    """A pattern that changes in both directions, so a shifted or scaled
+    preview cannot pass for the right one; written by cjpeg."""
+    pixels = bytearray()
+    for y in range(height):
+        for x in range(width):
+            block = ((x // 25) + (y // 25)) % 2 == 0
+            pixels += bytes(((x * 255 // width + seed * 60) % 256, (y * 255 // height + seed * 110) % 256,
+                             40 + seed * 30 if block else 220))
+    ppm = b"P6 %d %d 255\n" % (width, height) + bytes(pixels)
+    with open(path, "wb") as out:
+        subprocess.run(["cjpeg", "-quality", "95"], input=ppm, stdout=out, check=True)
+
+
+def plain_decode(path):
+    """libjpeg's own full decode (djpeg: accurate integer transform, block
+    smoothing, fancy upsampling, the decoder's defaults) as rows of (r, g, b)."""
+    ppm = subprocess.run(["djpeg", "-dct", "int", "-ppm", path], capture_output=True, check=True).stdout
+    fields = ppm.split(maxsplit=4)
+    width, height, data = int(fields[1]), int(fields[2]), fields[4]
+    return [[tuple(data[3 * (y * width + x):3 * (y * width + x) + 3]) for x in range(width)]
+            for y in range(height)]
+
+
+def bmp_pixels(path):
+    with open(path, "rb") as bmp:
+        data = bmp.read()
+    offset = int.from_bytes(data[10:14], "little")
+    width = int.from_bytes(data[18:22], "little")
+    height = int.from_bytes(data[22:26], "little", signed=True)
+    stride = (width * 3 + 3) & ~3
+    rows = []
+    for y in range(abs(height)):
+        source = y if height < 0 else abs(height) - 1 - y
+        line = data[offset + source * stride:]
+        rows.append([(line[3 * x + 2], line[3 * x + 1], line[3 * x]) for x in range(width)])
+    return rows
+
+
+def expect_preview(chooser, fixture):
+    want = plain_decode(fixture)
+    width, height = min(len(want[0]), 200), min(len(want), 113)
+    shown = grab(chooser, PREVIEW_LEFT, PREVIEW_TOP, 200, 113)
+    differing = sum(1 for y in range(height) for x in range(width) if shown[y][x] != want[y][x])
+    if differing:
+        fail("preview of %s: %d of %d pixels differ from a plain decode"
+             % (os.path.basename(fixture), differing, width * height))
+    # Around a smaller picture the white shape shows.
+    outside = [shown[y][x] for y in range(113) for x in range(200) if x >= width or y >= height]
+    if any(colour != WHITE for colour in outside):
+        fail("not white around the preview of " + os.path.basename(fixture))
+    print("preview of %s: %dx%d pixels equal to a plain decode" % (os.path.basename(fixture), width, height))
+
+
+def count_colour(window, box, colour):
+    left, top, width, height = box
+    return sum(row.count(colour) for row in grab(window, left, top, width, height))
+
+
+def expect_focus_on(window, focused, others):
+    """The skin draws a focused button's border 2 px wide in the accent
+    blue, an unfocused one's 1 px wide in grey blue."""
+    x, y = BUTTON_POINTS[focused]
+    if (pixel(window, x, y), pixel(window, x + 1, y)) != (FOCUS_BORDER, FOCUS_BORDER):
+        fail("%s shows no focus" % focused)
+    for other in others:
+        x, y = BUTTON_POINTS[other]
+        if (pixel(window, x, y), pixel(window, x + 1, y)) == (FOCUS_BORDER, FOCUS_BORDER):
+            fail("%s shows focus too" % other)
+        if pixel(window, x, y) != BORDER:
+            fail("%s: border %s" % (other, pixel(window, x, y)))
+
+
+BUTTON_POINTS = {"welcome Button1": (8, 212), "welcome Button2": (8, 284), "chooser Button1": (432, 308)}
+
+
+# --- the cases ---------------------------------------------------------------
+
+def make_program(work, folder_names=(), editor=True):
+    program = os.path.join(work, *folder_names) if folder_names else os.path.join(work, "program")
+    os.makedirs(os.path.join(program, "Templates"))
+    shutil.copy(os.path.join(BUILT, "TolvaneStartup.exe"), program)
+    if editor:
+        shutil.copy(os.path.join(BUILT, "tolvane.exe"), program)
+    write_fixture(os.path.join(program, "Templates", "1.jpg"), 320, 180, 1)
+    write_fixture(os.path.join(program, "Templates", "2.jpg"), 150, 90, 2)
+    write_fixture(os.path.join(program, "Templates", "108.jpg"), 200, 113, 3)
+    return program
+
+
+def open_chooser(launcher):
+    click(find_window(WELCOME), 230, 284)
+    chooser = find_window(CHOOSER)
+    time.sleep(0.3)
+    return chooser
+
+
+def expect_centred(window, width, height):
+    got = geometry(window)
+    if (got["WIDTH"], got["HEIGHT"]) != (width, height):
+        fail("client area %dx%d, expected %dx%d" % (got["WIDTH"], got["HEIGHT"], width, height))
+    screen = {}
+    for line in xdotool("getdisplaygeometry", "--shell").splitlines():
+        name, _, value = line.partition("=")
+        screen[name] = int(value)
+    if abs(2 * got["X"] + width - screen["WIDTH"]) > 2 or abs(2 * got["Y"] + height - screen["HEIGHT"]) > 2:
+        fail("not centred: %d,%d" % (got["X"], got["Y"]))
+
+
+def case_welcome(work):
+    program = make_program(work)
+    launcher = Launcher(work, program, program)
+    welcome = find_window(WELCOME)
+    print("start to mapped welcome window: %.2f s" % (time.monotonic() - launcher.started))
+    time.sleep(0.5)
+    expect_centred(welcome, 470, 331)
+    banner = bmp_pixels(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "banner.bmp"))
+    shown = grab(welcome, 0, 0, 470, 120)
+    differing = sum(1 for y in range(120) for x in range(470) if shown[y][x] != banner[y][x])
+    if differing:
+        fail("banner: %d pixels differ from the bitmap" % differing)
+    for name, box, colour in [("Label1 \"Welcome\"", (8, 128, 80, 18), ACCENT_BLUE),
+                              ("Label2", (8, 152, 350, 16), ACCENT_BLUE),
+                              ("Button1 text", (60, 200, 350, 25), MAROON),
+                              ("Button2 text", (60, 272, 350, 25), MAROON)]:
+        if count_colour(welcome, box, colour) < 15:
+            fail("%s: too few pixels in %s" % (name, colour))
+    for x, y in [(2, 125), (465, 130), (465, 326), (2, 250), (8, 245)]:
+        if pixel(welcome, x, y) != WHITE:
+            fail("not white at %d,%d: %s" % (x, y, pixel(welcome, x, y)))
+    print("welcome window: 470x331 centred, banner equal to its bitmap, texts in their colours")
+    # Focus starts on Button1; Tab goes to Button2 and back.
+    expect_focus_on(welcome, "welcome Button1", ["welcome Button2"])
+    key(welcome, "Tab")
+    expect_focus_on(welcome, "welcome Button2", ["welcome Button1"])
+    key(welcome, "Tab")
+    expect_focus_on(welcome, "welcome Button1", ["welcome Button2"])
+    print("focus on Button1, Tab to Button2 and back")
+    close_box(welcome)
+    launcher.expect_end()
+    launcher.expect_no_record()
+
+
+def case_new_page(work):
+    program = make_program(work)
+    elsewhere = os.path.join(work, "elsewhere")
+    os.mkdir(elsewhere)
+    launcher = Launcher(work, program, elsewhere)
+    click(find_window(WELCOME), 230, 212)
+    launcher.expect_end()
+    launcher.expect_record("arguments 0", "directory " + windows_path(elsewhere))
+
+
+def case_new_page_by_keyboard(work):
+    program = make_program(work)
+    launcher = Launcher(work, program, program)
+    key(find_window(WELCOME), "Return")
+    launcher.expect_end()
+    launcher.expect_record("arguments 0", "directory " + windows_path(program))
+
+
+def case_template(work):
+    program = make_program(work)
+    elsewhere = os.path.join(work, "elsewhere")
+    os.mkdir(elsewhere)
+    launcher = Launcher(work, program, elsewhere)
+    chooser = open_chooser(launcher)
+    expect_centred(chooser, 677, 346)
+    if visible(WELCOME):
+        fail("the welcome window still shows")
+    templates = os.path.join(program, "Templates")
+    expect_preview(chooser, os.path.join(templates, "1.jpg"))
+    key(chooser, "Down")
+    expect_preview(chooser, os.path.join(templates, "2.jpg"))
+    key(chooser, "End")  # the 108th entry is the last
+    expect_preview(chooser, os.path.join(templates, "108.jpg"))
+    key(chooser, "Up")  # no picture for 107: 108's stays
+    expect_preview(chooser, os.path.join(templates, "108.jpg"))
+    key(chooser, "Home")
+    expect_preview(chooser, os.path.join(templates, "1.jpg"))
+    click(chooser, 100, 160 + 16 + 8)  # the second row
+    time.sleep(0.4)
+    expect_preview(chooser, os.path.join(templates, "2.jpg"))
+    # Tab from the list to Load Template and back.
+    key(chooser, "Tab")
+    expect_focus_on(chooser, "chooser Button1", [])
+    key(chooser, "Tab")
+    if pixel(chooser, 432, 308) != BORDER:
+        fail("Load Template kept the focus after Tab")
+    click(chooser, 544, 308)
+    launcher.expect_end()
+    launcher.expect_record("arguments 1", "argument " + windows_path(os.path.join(templates, "2", "2.htm")),
+                           "directory " + windows_path(program))
+
+
+def case_last_template(work):
+    program = make_program(work)
+    launcher = Launcher(work, program, program)
+    chooser = open_chooser(launcher)
+    key(chooser, "End")
+    key(chooser, "Return")  # nothing: the list has no default action
+    if not visible(CHOOSER):
+        fail("Enter in the list closed the chooser")
+    key(chooser, "Tab", "space")
+    launcher.expect_end()
+    launcher.expect_record("arguments 1",
+                           "argument " + windows_path(os.path.join(program, "Templates", "108", "108.htm")),
+                           "directory " + windows_path(program))
+
+
+def case_close_welcome(work):
+    program = make_program(work)
+    launcher = Launcher(work, program, program)
+    close_box(find_window(WELCOME))
+    launcher.expect_end()
+    launcher.expect_no_record()
+
+
+def case_close_chooser(work):
+    program = make_program(work)
+    launcher = Launcher(work, program, program)
+    close_box(open_chooser(launcher))
+    launcher.expect_end()
+    launcher.expect_no_record()
+    if visible(WELCOME):
+        fail("the welcome window came back")
+
+
+def case_missing_editor(work):
+    program = make_program(work, editor=False)
+    launcher = Launcher(work, program, program)
+    click(find_window(WELCOME), 230, 212)
+    # A dialog from the shell would keep the launcher running.
+    launcher.expect_end()
+    launcher.expect_no_record()
+
+
+def case_folder_in_code_page(work, names, environment):
+    program = make_program(work, names)
+    launcher = Launcher(work, program, program, environment)
+    chooser = open_chooser(launcher)
+    expect_preview(chooser, os.path.join(program, "Templates", "1.jpg"))
+    click(chooser, 544, 308)
+    launcher.expect_end()
+    launcher.expect_record("arguments 1",
+                           "argument " + windows_path(os.path.join(program, "Templates", "1", "1.htm")),
+                           "directory " + windows_path(program))
+
+
+def case_accented_folder(work):
+    case_folder_in_code_page(work, ["Web Sites", "Café à la carte"], {})
+
+
+def case_double_byte_folder(work):
+    locales = PREFIX + "-locale"
+    if not os.path.isdir(os.path.join(locales, "ja_JP.UTF-8")):
+        print("no ja_JP.UTF-8 locale built: skipped")
+        sys.exit(77)
+    # 表 and ソ end in the byte 0x5C in code page 932.
+    case_folder_in_code_page(work, ["表示", "ソフト"],
+                             {"LOCPATH": locales, "LANG": "ja_JP.UTF-8", "LC_ALL": "ja_JP.UTF-8"})
+
+
+CASES = {
+    "welcome": case_welcome,
+    "new-page": case_new_page,
+    "new-page-keyboard": case_new_page_by_keyboard,
+    "template": case_template,
+    "last-template": case_last_template,
+    "close-welcome": case_close_welcome,
+    "close-chooser": case_close_chooser,
+    "missing-editor": case_missing_editor,
+    "accented-folder": case_accented_folder,
+    "double-byte-folder": case_double_byte_folder,
+}
+
+
+def main():
+    global display
+    if not os.environ.get("DISPLAY") or subprocess.run(["xdotool", "getdisplaygeometry"],
+                                                       capture_output=True).returncode != 0:
+        print("no X display: skipped")
+        return 77
+    display = xlib.XOpenDisplay(None)
+    work = tempfile.mkdtemp(prefix="tolvane-e2e-")
+    launchers = []
+    original = Launcher.__init__
+
+    def tracked(self, *arguments, **keywords):
+        original(self, *arguments, **keywords)
+        launchers.append(self)
+    Launcher.__init__ = tracked
+    try:
+        CASES[CASE](work)
+    except Failure as failure:
+        print("FAIL (%s): %s" % (CASE, failure))
+        return 1
+    finally:
+        for launcher in launchers:
+            launcher.stop()
+        # Names hold any bytes: remove through bytes paths.
+        shutil.rmtree(os.fsencode(work), ignore_errors=True)
+    print("ok (%s)" % CASE)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
