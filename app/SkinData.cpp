@@ -1,5 +1,6 @@
 #include "SkinData.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
@@ -11,9 +12,11 @@ namespace {
 
 const char* const SkinnedProperty = "tolvaneSkinned";
 
-QString ReadSkinPart(const QString& resource)
+QString ReadSkinPart(SkinData::ControlKind kind)
 {
-    QFile file(resource);
+    QFile file(kind == SkinData::ControlKind::Button      ? QStringLiteral(":/skin/button.qss")
+               : kind == SkinData::ControlKind::ScrollBar ? QStringLiteral(":/skin/scrollbar.qss")
+                                                          : QStringLiteral(":/skin/edit.qss"));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.readAll());
@@ -43,10 +46,9 @@ QString SkinData::styleFor(ControlKind kind) const
     if (SkinControls.count(kind) == 0)
         return {};
     // Each part is read when a window first has a control of its kind.
-    QString& style = kind == ControlKind::Button ? buttonStyle_ : scrollBarStyle_;
+    QString& style = styles_[kind];
     if (style.isNull())
-        style = ReadSkinPart(kind == ControlKind::Button ? QStringLiteral(":/skin/button.qss")
-                                                        : QStringLiteral(":/skin/scrollbar.qss"));
+        style = ReadSkinPart(kind);
     return style;
 }
 
@@ -56,6 +58,8 @@ void SkinData::skinWindow(QWidget& window) const
         StyleControls<QPushButton>(window, styleFor(ControlKind::Button), DisableTag);
     if (window.findChild<QScrollBar*>())
         StyleControls<QScrollBar>(window, styleFor(ControlKind::ScrollBar), DisableTag);
+    if (window.findChild<QAbstractItemView*>())
+        StyleControls<QAbstractItemView>(window, styleFor(ControlKind::Edit), DisableTag);
     window.setProperty(SkinnedProperty, true);
 }
 

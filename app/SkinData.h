@@ -4,8 +4,9 @@
 #pragma once
 
 #include <QObject>
-#include <set>
 #include <QString>
+#include <map>
+#include <set>
 
 class QWidget;
 
@@ -13,13 +14,14 @@ class SkinData : public QObject {
     Q_OBJECT
 public:
     enum class FormType { SingleForm, MainForm };
-    enum class ControlKind { Button, ScrollBar };
+    // Edit: the frames of edit-like controls, list boxes among them.
+    enum class ControlKind { Button, ScrollBar, Edit };
 
     explicit SkinData(QWidget* owner);
 
     bool Active = true;
     FormType SkinFormtype = FormType::MainForm;
-    std::set<ControlKind> SkinControls = {ControlKind::Button, ControlKind::ScrollBar};
+    std::set<ControlKind> SkinControls = {ControlKind::Button, ControlKind::ScrollBar, ControlKind::Edit};
     int DisableTag = 99;
 
     // Applies the skin to one window and its controls; done automatically on
@@ -32,6 +34,5 @@ protected:
 private:
     QString styleFor(ControlKind kind) const;
     QWidget* owner_;
-    mutable QString buttonStyle_;
-    mutable QString scrollBarStyle_;
+    mutable std::map<ControlKind, QString> styles_;
 };
