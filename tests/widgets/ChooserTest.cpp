@@ -84,6 +84,7 @@ private slots:
     void shouldPreviewInFewColoursWhereNeeded_data();
     void shouldPreviewInFewColoursWhereNeeded();
     void shouldBeLaidOutAndSkinnedLikeTheWelcomeWindow();
+    void shouldTellScreenReadersWhatEachPreviewShows();
 
 private:
     void makeForm(bool lowColourDisplay);
@@ -435,6 +436,43 @@ void ChooserTest::shouldBeLaidOutAndSkinnedLikeTheWelcomeWindow()
         QVERIFY(QTest::qWaitForWindowExposed(&chooser));
         QVERIFY(!button->styleSheet().isEmpty());
         QVERIFY(!chooser.Templates->verticalScrollBar()->styleSheet().isEmpty());
+    }));
+}
+
+void ChooserTest::shouldTellScreenReadersWhatEachPreviewShows()
+{
+    testjpeg::WriteOptions commented;
+    commented.comments = {"Template #1: a bakery's home page; warm red colours"};
+    QVERIFY(testjpeg::WriteFile(programFolder_ + "Templates/1.jpg", testjpeg::WriteJpeg(200, 113, commented)));
+    writeFixtures({{2, 200, 113, 0x00A000}});  // no comment; 3 has no file
+    commented.comments = {"a portfolio\x01 with a gallery"};
+    QVERIFY(testjpeg::WriteFile(programFolder_ + "Templates/4.jpg", testjpeg::WriteJpeg(200, 113, commented)));
+
+    // Down from the first entry: the preview's description and the selected
+    // entry's after each step. (That the bridge hears of each change takes a
+    // real accessibility bus: the end-to-end accessibility test checks it.)
+    struct Step {
+        const char* preview;
+        const char* entry;
+    };
+    const Step steps[] = {
+        {"Template #1: a bakery's home page; warm red colours", "Template #1: a bakery's home page; warm red colours"},
+        {"Template #2", "Template #2"},
+        {"Template #2", ""},  // no picture: the last one and its words stay
+        {"Template #4: a portfolio with a gallery", "Template #4: a portfolio with a gallery"},
+    };
+    QVERIFY(runChooser([&](TSelectTemplateForm& chooser) {
+        QCOMPARE(chooser.Templates->accessibleName(), QStringLiteral("Select template to use:"));
+        QCOMPARE(chooser.Img->accessibleName(), QStringLiteral("Template preview:"));
+        for (int position = 0; position < 4; ++position) {
+            if (position > 0)
+                QTest::keyClick(chooser.Templates, Qt::Key_Down);
+            const Step& step = steps[position];
+            QCOMPARE(chooser.Templates->selectedPosition(), position);
+            QCOMPARE(chooser.Img->accessibleDescription(), QString::fromUtf8(step.preview));
+            QCOMPARE(chooser.Templates->item(position)->data(Qt::AccessibleDescriptionRole).toString(),
+                     QString::fromUtf8(step.entry));
+        }
     }));
 }
 

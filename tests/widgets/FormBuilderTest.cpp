@@ -2,6 +2,8 @@
 #include "FormBuilder.h"
 #include "WelcomeLayout.h"
 
+#include <QAccessible>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
@@ -29,6 +31,9 @@ private slots:
     void shouldBindEveryHandlerOfATable_data();
     void shouldBindEveryHandlerOfATable();
     void shouldRefuseATableNamingAMissingHandler();
+    void shouldNameEveryControlForScreenReaders_data();
+    void shouldNameEveryControlForScreenReaders();
+    void shouldRefuseALabelForAMissingControl();
 };
 
 void FormBuilderTest::shouldBindEveryHandlerOfATable_data()
@@ -65,6 +70,63 @@ void FormBuilderTest::shouldRefuseATableNamingAMissingHandler()
                                              {}, nullptr, controls, 1};
     QWidget window;
     QVERIFY_THROWS_EXCEPTION(std::logic_error, BuildForm(window, table, {{"Button2Click", [] {}}}));
+}
+
+void FormBuilderTest::shouldNameEveryControlForScreenReaders_data()
+{
+    QTest::addColumn<const layout::Window*>("table");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QStringList>("labelled");  // control name, then the name its label gives it
+    QTest::newRow("welcome window") << &layout::WelcomeWindow
+                                    << "Please select how you would like to proceed further:" << QStringList{};
+    QTest::newRow("chooser") << &layout::ChooserWindow << ""
+                             << QStringList{"Templates", "Select template to use:", "Img", "Template preview:"};
+}
+
+// What a screen reader reads comes from the accessibility interfaces, not
+// from the widgets' captions: read it there.
+void FormBuilderTest::shouldNameEveryControlForScreenReaders()
+{
+    QFETCH(const layout::Window*, table);
+    QFETCH(QString, description);
+    QFETCH(QStringList, labelled);
+    QStringList calls;
+    QWidget window;
+    BuildForm(window, *table, RecordingHandlers(*table, calls));
+
+    QAccessibleInterface* whole = QAccessible::queryAccessibleInterface(&window);
+    QCOMPARE(whole->role(), QAccessible::Dialog);
+    QCOMPARE(whole->text(QAccessible::Name), QString::fromUtf8(table->caption));
+    QCOMPARE(whole->text(QAccessible::Description), description);
+    for (std::size_t i = 0; i < table->controlCount; ++i) {
+        const layout::Control& control = table->controls[i];
+        if (control.kind == layout::ControlKind::Shape)
+            continue;
+        auto* widget = window.findChild<QWidget*>(QString::fromLatin1(control.name));
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), control.name);
+        if (control.picture)  // the banner: its word mark
+            QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Tolvane"));
+    }
+    for (qsizetype i = 0; i < labelled.size(); i += 2) {
+        auto* control = window.findChild<QWidget*>(labelled[i]);
+        QCOMPARE(QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name), labelled[i + 1]);
+        bool buddied = false;
+        for (QLabel* label : window.findChildren<QLabel*>())
+            buddied = buddied || (label->buddy() == control && label->text() == labelled[i + 1]);
+        QVERIFY2(buddied, qPrintable(labelled[i]));
+    }
+}
+
+void FormBuilderTest::shouldRefuseALabelForAMissingControl()
+{
+    static constexpr layout::Control controls[] = {
+        layout::Label("Label1", {0, 0, 80, 20}, "Name:").labelling("Edit1"),
+    };
+    static constexpr layout::Window table = {"Broken", "Broken", 100, 40, layout::Colour::buttonFace(),
+                                             {}, nullptr, controls, 1};
+    QWidget window;
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, BuildForm(window, table, {}));
 }
 
 QTEST_MAIN(FormBuilderTest)
