@@ -3,7 +3,7 @@
 X display in $DISPLAY: a temporary program folder, the real exe, xdotool for
 the person, and the stand-in editor's record of how it was started.
 
-    launcher-e2e.py <case> <built program folder> <wine64> <wine prefix>
+    launcher-e2e.py <case> <built program folder> <wine64> <wine prefix> [<installer>]
 
 Without a window manager Wine draws no frame: each X window is exactly a
 window's client area, so pixels are read in client coordinates."""
@@ -17,6 +17,10 @@ import tempfile
 import time
 
 CASE, BUILT, WINE, PREFIX = sys.argv[1:5]
+INSTALLER = sys.argv[5] if len(sys.argv) > 5 else None
+# No Mono or Gecko prompts, and no menu entries written outside the prefix.
+WINE_ENVIRONMENT = {"WINEPREFIX": PREFIX, "WINEDEBUG": "-all",
+                    "WINEDLLOVERRIDES": "mscoree,mshtml,winemenubuilder.exe=d"}
 WELCOME, CHOOSER = "Odrell's Tolvane", "Select Web Site Template"
 ACCENT_BLUE, MAROON, WHITE = (0x00, 0x40, 0x80), (0x80, 0x00, 0x00), (0xFF, 0xFF, 0xFF)
 BORDER, FOCUS_BORDER = (0x8A, 0x9B, 0xB2), ACCENT_BLUE
@@ -142,8 +146,7 @@ def key(window, *keys):
 class Launcher:
     def __init__(self, work, program, directory, environment=None):
         self.record = os.path.join(work, "record")
-        env = dict(os.environ, WINEPREFIX=PREFIX, WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=",
-                   TOLVANE_EDITOR_RECORD="Z:" + self.record.replace("/", "\\"))
+        env = dict(os.environ, **WINE_ENVIRONMENT, TOLVANE_EDITOR_RECORD="Z:" + self.record.replace("/", "\\"))
         env.update(environment or {})
         self.started = time.monotonic()
         self.process = subprocess.Popen([WINE, os.path.join(program, "TolvaneStartup.exe")], cwd=directory,
@@ -454,7 +457,61 @@ def case_double_byte_folder(work):
                              {"LOCPATH": locales, "LANG": "ja_JP.UTF-8", "LC_ALL": "ja_JP.UTF-8"})
 
 
+def run_wine(*arguments):
+    return subprocess.run([WINE, *arguments], env=dict(os.environ, **WINE_ENVIRONMENT), capture_output=True,
+                          text=True, timeout=120, stdin=subprocess.DEVNULL)
+
+
+def uninstall_entry():
+    result = run_wine("reg", "query", "HKLM\\" + UNINSTALL_KEY, "/v", "UninstallString")
+    return result.stdout if result.returncode == 0 else ""
+
+
+UNINSTALL_KEY = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\OdrellTolvane"
+
+
+def case_installer(work):
+    drive = os.path.join(PREFIX, "drive_c")
+    folder = os.path.join(drive, "Program Files", "Odrell's Tolvane")
+    shortcut = os.path.join(drive, "ProgramData", "Microsoft", "Windows", "Start Menu", "Programs",
+                            "Odrell's Tolvane.lnk")
+    if run_wine(INSTALLER, "/S").returncode != 0:
+        fail("the silent install failed")
+    for name in ["TolvaneStartup.exe", "tolvane.exe", "uninstall.exe", "Templates/1.jpg", "Templates/108/108.htm"]:
+        if not os.path.isfile(os.path.join(folder, name)):
+            fail("not installed: " + name)
+    if not os.path.isfile(shortcut):
+        fail("no Start-menu shortcut")
+    if "uninstall.exe" not in uninstall_entry():
+        fail("no entry in Add/Remove Programs")
+    print("installed: program folder, shortcut, uninstall entry")
+
+    # The installed launcher starts, from its own folder as the shortcut does.
+    launcher = Launcher(work, folder, folder)
+    click(find_window(WELCOME), 230, 212)
+    launcher.expect_end()
+    launcher.expect_record("arguments 0", "directory C:\\Program Files\\Odrell's Tolvane")
+    print("the installed launcher starts the installed editor")
+
+    # The uninstaller copies itself away and returns at once; its copy removes
+    # the folder a moment later.
+    if run_wine(os.path.join(folder, "uninstall.exe"), "/S").returncode != 0:
+        fail("the silent uninstall failed")
+    for _ in range(600):
+        if not os.path.exists(folder):
+            break
+        time.sleep(0.05)
+    if os.path.exists(folder):
+        fail("left after uninstalling: %s" % os.listdir(folder))
+    if os.path.exists(shortcut):
+        fail("the shortcut is left after uninstalling")
+    if uninstall_entry():
+        fail("the uninstall entry is left after uninstalling")
+    print("uninstalled: nothing left")
+
+
 CASES = {
+    "installer": case_installer,
     "welcome": case_welcome,
     "new-page": case_new_page,
     "new-page-keyboard": case_new_page_by_keyboard,
