@@ -8,5 +8,5 @@ QImage BuiltInImage(const char* name)
     if (!picture)
         return {};
     return QImage(reinterpret_cast<const uchar*>(picture->pixels), picture->width, picture->height,
-                  picture->width * 4, picture->alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+                  picture->width * 4, picture->alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
 }

@@ -56,15 +56,30 @@ void SkinData::skinWindow(QWidget& window) const
 {
     if (window.findChild<QPushButton*>())
         StyleControls<QPushButton>(window, styleFor(ControlKind::Button), DisableTag);
-    if (window.findChild<QScrollBar*>())
-        StyleControls<QScrollBar>(window, styleFor(ControlKind::ScrollBar), DisableTag);
+    // Scroll bars are skinned as they first show: many never do (a list's
+    // horizontal bar), and each one polished costs all of its style's rules.
+    for (QScrollBar* bar : window.findChildren<QScrollBar*>()) {
+        if (bar->isVisible())
+            skinScrollBar(*bar);
+    }
     if (window.findChild<QAbstractItemView*>())
         StyleControls<QAbstractItemView>(window, styleFor(ControlKind::Edit), DisableTag);
     window.setProperty(SkinnedProperty, true);
 }
 
+void SkinData::skinScrollBar(QScrollBar& bar) const
+{
+    if (bar.styleSheet().isEmpty() && bar.property("tag").toInt() != DisableTag)
+        bar.setStyleSheet(styleFor(ControlKind::ScrollBar));
+}
+
 bool SkinData::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Show && Active) {
+        auto* bar = qobject_cast<QScrollBar*>(watched);
+        if (bar && bar->window()->property(SkinnedProperty).toBool())
+            skinScrollBar(*bar);
+    }
     // Skinned as the window is first exposed, just before it first paints, so
     // it never flashes in the plain style; reading and applying the style any
     // earlier would only delay the window's mapping. Application filters run

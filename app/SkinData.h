@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 
+class QScrollBar;
 class QWidget;
 
 class SkinData : public QObject {
@@ -33,6 +34,7 @@ protected:
 
 private:
     QString styleFor(ControlKind kind) const;
+    void skinScrollBar(QScrollBar& bar) const;
     QWidget* owner_;
     mutable std::map<ControlKind, QString> styles_;
 };

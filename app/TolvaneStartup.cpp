@@ -20,7 +20,9 @@ QIcon IconOfSizes(std::initializer_list<int> sizes)
 {
     QIcon icon;
     for (const int size : sizes)
-        icon.addPixmap(QPixmap::fromImage(BuiltInImage(QStringLiteral("icon-%1").arg(size).toLatin1().constData())));
+        // Kept unpremultiplied, the form the window system takes: nothing to convert.
+        icon.addPixmap(QPixmap::fromImage(BuiltInImage(QStringLiteral("icon-%1").arg(size).toLatin1().constData()),
+                                          Qt::NoFormatConversion));
     return icon;
 }
 

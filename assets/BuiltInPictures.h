@@ -8,7 +8,7 @@
 struct BuiltInPicture {
     const char* name;
     int width, height;
-    bool alpha;                    // premultiplied ARGB words; else 0xffRRGGBB
+    bool alpha;                    // ARGB words, not premultiplied; else 0xffRRGGBB
     const std::uint32_t* pixels;  // width * height words, row by row
 };
 

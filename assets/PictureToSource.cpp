@@ -1,9 +1,11 @@
 // Build-time tool: turns the launcher's start-up pictures (PNG) into C++
 // arrays of the pixels Qt paints from, so that start-up decodes nothing.
 //   picture-to-source <output.cpp> <name>=<picture.png> ...
-// Opaque pictures become 0xffRRGGBB words (QImage::Format_RGB32), others
-// premultiplied ARGB words (QImage::Format_ARGB32_Premultiplied): the forms
-// a raster QPixmap converts a decoded PNG into, so nothing changes on screen.
+// Opaque pictures become 0xffRRGGBB words (QImage::Format_RGB32), the form a
+// raster QPixmap keeps a decoded PNG in. Others (the icon) become ARGB words
+// (QImage::Format_ARGB32) as a decoded PNG reaches the window system's icon
+// property after the round trip through a premultiplied QPixmap, so the
+// icon's bytes stay the same while nothing is converted at run time.
 #include <QFile>
 #include <QImage>
 #include <QTextStream>
@@ -35,7 +37,9 @@ int main(int argc, char** argv)
             return 1;
         }
         const bool opaque = !image.hasAlphaChannel();
-        image = image.convertToFormat(opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+        image = opaque ? image.convertToFormat(QImage::Format_RGB32)
+                       : image.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                             .convertToFormat(QImage::Format_ARGB32);
         const QString array = QStringLiteral("pixels%1").arg(i);
         // Words, not bytes: the array is aligned for QImage and the same on
         // either byte order.
