@@ -395,9 +395,10 @@ class Walk:
     """Walks STEPS, records what the accessibility layer said at each, and
     checks it against what a screen-reader user must hear."""
 
-    def __init__(self, reader, launcher):
+    def __init__(self, reader, launcher, fixtures):
         self.reader = reader
         self.launcher = launcher
+        self.fixtures = fixtures  # the pictures are FIXTURES, so their words are known
         self.lines = []
         self.failures = []
         self.figures = []
@@ -488,7 +489,7 @@ class Walk:
             return
         preview = named(chooser, PREVIEW_NAME, "image")
         self.expect(preview is not None, "no image named %r" % PREVIEW_NAME)
-        if preview is None:
+        if preview is None or not self.fixtures:
             return
         want = EXPECTED_PREVIEW[number]
         self.expect(preview.description == want,
@@ -569,7 +570,7 @@ def main():
         reader = Reader(launcher.pid)
         session.adopt_registry(a11y_address)
         wait_for("the welcome window", lambda: reader.window(WELCOME), pump=reader.pump)
-        steps = Walk(reader, launcher)
+        steps = Walk(reader, launcher, fixtures=mode == "check")
         passed = steps.run()
         print("\n".join(steps.lines + ["== contrast"] + ["   " + f for f in steps.figures]))
         return 0 if passed or mode == "report" else 1
