@@ -37,13 +37,14 @@ void TSelectTemplateForm::TemplatesClick()
         return;
     Img->setPixmap(QPixmap::fromImage(image));
     // The picture's words go with the picture, so a preview that failed to
-    // load changes neither. The entry gets them too: screen readers read
-    // descriptions of the focused object only, which is the entry.
+    // load changes neither. A screen reader reads only the focused object,
+    // the entry, as the selection moves, and of it only the name: the entry
+    // is named with the words, which begin with its visible label.
     const QString description =
         QString::fromStdString(launch::TemplatePreviewDescription(number, bitmap->comment));
     Img->setAccessibleDescription(description);
     if (QListWidgetItem* entry = Templates->item(Templates->selectedPosition()))
-        entry->setData(Qt::AccessibleDescriptionRole, description);
+        entry->setData(Qt::AccessibleTextRole, description);
 }
 
 void TSelectTemplateForm::Button1Click()

@@ -266,6 +266,16 @@ def named(root, name, role=None):
     return find(root, lambda a: a.name == name and (role is None or a.getRoleName() == role))
 
 
+def labelled(accessible, label):
+    """Whether `accessible` is called `label`, alone or leading its words
+    (an entry is named "Template #4: a portfolio..." once its picture is read)."""
+    return accessible.name == label or accessible.name.startswith(label + ":")
+
+
+def entry(root, number):
+    return find(root, lambda a: a.getRoleName() == "list item" and labelled(a, "Template #%d" % number))
+
+
 def relations(accessible):
     result = []
     for relation in accessible.getRelationSet():
@@ -414,7 +424,7 @@ class Walk:
 
             def arrived():
                 focus = reader.focus
-                return focus is not None and focus.getRoleName() == role and focus.name == name
+                return focus is not None and focus.getRoleName() == role and labelled(focus, name)
 
             try:
                 wait_for("focus on %s %r after %s" % (role, name, title), arrived, limit=15, pump=reader.pump)
@@ -473,7 +483,7 @@ class Walk:
         preview = named(chooser, PREVIEW_NAME, "image")
         self.expect(preview is not None and ("labelled-by", [PREVIEW_NAME]) in relations(preview),
                     "the preview is not labelled by its label")
-        heard = [e for e in events if "focused on list item 'Template #1'" in e]
+        heard = [e for e in events if "focused on list item" in e and ("Template #1:" in e or "Template #1'" in e)]
         self.expect(heard, "entering the list did not announce Template #1")
         self.check_preview(1, events)
 
@@ -494,10 +504,12 @@ class Walk:
         want = EXPECTED_PREVIEW[number]
         self.expect(preview.description == want,
                     "Template #%d: preview described as %r, not %r" % (number, preview.description, want))
-        entry = named(chooser, "Template #%d" % number, "list item")
-        entry_want = want if number in FIXTURES else ""
-        self.expect(entry is not None and entry.description == entry_want,
-                    "entry %d described as %r" % (number, entry.description if entry else None))
+        # The focused entry's name is what a screen reader reads as the
+        # selection moves: it carries the picture's words.
+        selected = entry(chooser, number)
+        entry_want = want if number in FIXTURES else "Template #%d" % number
+        self.expect(selected is not None and selected.name == entry_want,
+                    "entry %d is named %r" % (number, selected.name if selected else None))
         told = any(e.startswith("property-change:accessible-description on image") for e in events)
         changed = number == 1 or EXPECTED_PREVIEW[number] != EXPECTED_PREVIEW[number - 1]
         self.expect(told == changed, "Template #%d: description change %s" %
@@ -509,8 +521,7 @@ class Walk:
             return
         screen = Screen()
         templates = find(chooser, lambda a: a.getRoleName() == "list")
-        entry = named(chooser, "Template #4", "list item")
-        background, ratio = screen.text_contrast(extents(entry))
+        background, ratio = screen.text_contrast(extents(entry(chooser, 4)))
         self.figures.append("selected row, list %s: text on %s %.2f:1" % (state, hex_colour(background), ratio))
         self.expect(ratio >= 4.5, "selected row text, list %s: %.2f:1, below 4.5:1" % (state, ratio))
         frame, frame_ratio = screen.edge_contrast(extents(templates))

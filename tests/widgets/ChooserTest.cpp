@@ -2,6 +2,7 @@
 #include "TemplateFrm.h"
 #include "TestJpegWriter.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -449,8 +450,9 @@ void ChooserTest::shouldTellScreenReadersWhatEachPreviewShows()
     QVERIFY(testjpeg::WriteFile(programFolder_ + "Templates/4.jpg", testjpeg::WriteJpeg(200, 113, commented)));
 
     // Down from the first entry: the preview's description and the selected
-    // entry's after each step. (That the bridge hears of each change takes a
-    // real accessibility bus: the end-to-end accessibility test checks it.)
+    // entry's name, as a screen reader reads them, after each step. (That the
+    // bridge hears of each change takes a real accessibility bus: the
+    // end-to-end accessibility test checks it.)
     struct Step {
         const char* preview;
         const char* entry;
@@ -458,7 +460,7 @@ void ChooserTest::shouldTellScreenReadersWhatEachPreviewShows()
     const Step steps[] = {
         {"Template #1: a bakery's home page; warm red colours", "Template #1: a bakery's home page; warm red colours"},
         {"Template #2", "Template #2"},
-        {"Template #2", ""},  // no picture: the last one and its words stay
+        {"Template #2", "Template #3"},  // no picture: the last one and its words stay
         {"Template #4: a portfolio with a gallery", "Template #4: a portfolio with a gallery"},
     };
     QVERIFY(runChooser([&](TSelectTemplateForm& chooser) {
@@ -470,8 +472,9 @@ void ChooserTest::shouldTellScreenReadersWhatEachPreviewShows()
             const Step& step = steps[position];
             QCOMPARE(chooser.Templates->selectedPosition(), position);
             QCOMPARE(chooser.Img->accessibleDescription(), QString::fromUtf8(step.preview));
-            QCOMPARE(chooser.Templates->item(position)->data(Qt::AccessibleDescriptionRole).toString(),
-                     QString::fromUtf8(step.entry));
+            QAccessibleInterface* list = QAccessible::queryAccessibleInterface(chooser.Templates);
+            QCOMPARE(list->child(position)->text(QAccessible::Name), QString::fromUtf8(step.entry));
+            QCOMPARE(chooser.Templates->item(position)->text(), QStringLiteral("Template #%1").arg(position + 1));
         }
     }));
 }
