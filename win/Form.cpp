@@ -234,6 +234,8 @@ void Form::createControls()
                                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(child.id)), instance, nullptr);
         if (!child.window)
             throw std::runtime_error("cannot create the control " + std::string(control.name));
+        if (control.kind == layout::ControlKind::ListBox && skin_.drawsScrollBar(control, mainWindow))
+            skin_.skinScrollBar(child.window);
     }
 
     // The dialog manager tabs through controls in z-order: put the tab stops

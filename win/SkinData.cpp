@@ -31,19 +31,173 @@ COLORREF ColourAt(const std::vector<Stop>& stops, double at)
     return stops.back().colour;
 }
 
-// A vertical gradient, one row at a time, inside `area`.
-void FillGradient(HDC dc, const RECT& area, const std::vector<Stop>& stops)
+// A gradient inside `area`, one line at a time: top to bottom, or left to right.
+void FillGradient(HDC dc, const RECT& area, const std::vector<Stop>& stops, bool downwards = true)
 {
-    const int height = area.bottom - area.top;
-    for (int row = 0; row < height; ++row) {
-        const HBRUSH brush = CreateSolidBrush(ColourAt(stops, height > 1 ? double(row) / (height - 1) : 0.0));
-        const RECT line{area.left, area.top + row, area.right, area.top + row + 1};
+    const int length = downwards ? area.bottom - area.top : area.right - area.left;
+    for (int i = 0; i < length; ++i) {
+        const HBRUSH brush = CreateSolidBrush(ColourAt(stops, length > 1 ? double(i) / (length - 1) : 0.0));
+        const RECT line = downwards ? RECT{area.left, area.top + i, area.right, area.top + i + 1}
+                                    : RECT{area.left + i, area.top, area.left + i + 1, area.bottom};
         FillRect(dc, &line, brush);
         DeleteObject(brush);
     }
 }
 
+// A rounded box: 1-pixel border, a left-to-right gradient inside.
+void RoundedBox(HDC dc, const RECT& box, COLORREF border, const std::vector<Stop>& face, int radius)
+{
+    const HRGN outer = CreateRoundRectRgn(box.left, box.top, box.right + 1, box.bottom + 1, radius, radius);
+    SelectClipRgn(dc, outer);
+    const HBRUSH brush = CreateSolidBrush(border);
+    FillRect(dc, &box, brush);
+    DeleteObject(brush);
+    const HRGN inner = CreateRoundRectRgn(box.left + 1, box.top + 1, box.right, box.bottom, radius - 2, radius - 2);
+    SelectClipRgn(dc, inner);
+    FillGradient(dc, RECT{box.left + 1, box.top + 1, box.right - 1, box.bottom - 1}, face, false);
+    SelectClipRgn(dc, nullptr);
+    DeleteObject(inner);
+    DeleteObject(outer);
+}
+
+// The 7-pixel arrow of assets/skin/arrow.svg, pointing up or down.
+void Arrow(HDC dc, const RECT& button, bool up, COLORREF colour, double scale)
+{
+    const int half = std::max(3, static_cast<int>(std::lround(3 * scale)));
+    const int centreX = (button.left + button.right) / 2;
+    const int centreY = (button.top + button.bottom) / 2;
+    const int tip = up ? centreY - half / 2 - 1 : centreY + half / 2 + 1;
+    const int base = up ? tip + half : tip - half;
+    const POINT points[3] = {{centreX - half, base}, {centreX + half, base}, {centreX, tip}};
+    const HBRUSH brush = CreateSolidBrush(colour);
+    const HPEN pen = CreatePen(PS_SOLID, 1, colour);
+    const HGDIOBJ oldBrush = SelectObject(dc, brush);
+    const HGDIOBJ oldPen = SelectObject(dc, pen);
+    Polygon(dc, points, 3);
+    SelectObject(dc, oldBrush);
+    SelectObject(dc, oldPen);
+    DeleteObject(brush);
+    DeleteObject(pen);
+}
+
+const COLORREF ArrowBorder = RGB(0x8A, 0x9B, 0xB2);
+const COLORREF Accent = RGB(0x00, 0x40, 0x80);
+
+// Paints the list's vertical scroll bar as assets/skin/scrollbar.qss draws it.
+void PaintScrollBar(HWND control)
+{
+    SCROLLBARINFO bar{};
+    bar.cbSize = sizeof bar;
+    if (!GetScrollBarInfo(control, OBJID_VSCROLL, &bar) || (bar.rgstate[0] & STATE_SYSTEM_INVISIBLE))
+        return;
+    RECT window;
+    GetWindowRect(control, &window);
+    RECT area = bar.rcScrollBar;
+    OffsetRect(&area, -window.left, -window.top);
+    const int width = area.right - area.left;
+    const int height = area.bottom - area.top;
+    if (width <= 0 || height <= 0)
+        return;
+    const double scale = width / 16.0;
+    const bool disabled = bar.rgstate[0] & STATE_SYSTEM_UNAVAILABLE;
+
+    const HDC target = GetWindowDC(control);
+    // Drawn off screen and copied at once: the bar never flickers.
+    const HDC dc = CreateCompatibleDC(target);
+    const HBITMAP canvas = CreateCompatibleBitmap(target, width, height);
+    const HGDIOBJ old = SelectObject(dc, canvas);
+    const RECT whole{0, 0, width, height};
+    const int button = std::min(bar.dxyLineButton, height / 2);
+
+    FillGradient(dc, whole, {{0, RGB(0xE6, 0xEC, 0xF3)}, {0.5, RGB(0xF3, 0xF6, 0xFA)}, {1, RGB(0xE6, 0xEC, 0xF3)}},
+                 false);
+    const HBRUSH trackBorder = CreateSolidBrush(disabled ? RGB(0xE1, 0xE6, 0xEC) : RGB(0xD2, 0xDA, 0xE4));
+    FrameRect(dc, &whole, trackBorder);
+    DeleteObject(trackBorder);
+
+    const std::vector<Stop> buttonFace = {{0, RGB(0xFF, 0xFF, 0xFF)}, {0.5, RGB(0xED, 0xF2, 0xF8)},
+                                          {1, RGB(0xD8, 0xE2, 0xEE)}};
+    const std::vector<Stop> pressedFace = {{0, RGB(0xC4, 0xD4, 0xE8)}, {1, RGB(0xC4, 0xD4, 0xE8)}};
+    const int radius = std::max(4, static_cast<int>(std::lround(6 * scale)));
+    const RECT upButton{0, 0, width, button};
+    const RECT downButton{0, height - button, width, height};
+    // rgstate: 1 the up arrow, 5 the down arrow.
+    const bool upPressed = bar.rgstate[1] & STATE_SYSTEM_PRESSED;
+    const bool downPressed = bar.rgstate[5] & STATE_SYSTEM_PRESSED;
+    RoundedBox(dc, upButton, upPressed ? Accent : ArrowBorder, upPressed ? pressedFace : buttonFace, radius);
+    RoundedBox(dc, downButton, downPressed ? Accent : ArrowBorder, downPressed ? pressedFace : buttonFace, radius);
+    const COLORREF arrow = disabled ? RGB(0xA3, 0xB1, 0xC2) : Accent;
+    Arrow(dc, upButton, true, arrow, scale);
+    Arrow(dc, downButton, false, arrow, scale);
+
+    if (!disabled && bar.xyThumbBottom > bar.xyThumbTop) {
+        const int inset = std::max(1, static_cast<int>(std::lround(scale)));
+        const RECT thumb{inset, bar.xyThumbTop, width - inset, bar.xyThumbBottom};
+        const bool dragging = bar.rgstate[3] & STATE_SYSTEM_PRESSED;
+        RoundedBox(dc, thumb, dragging ? Accent : RGB(0x7E, 0x93, 0xAE),
+                   dragging ? std::vector<Stop>{{0, RGB(0xC7, 0xD6, 0xE9)}, {1, RGB(0xA9, 0xBF, 0xDB)}}
+                            : std::vector<Stop>{{0, RGB(0xFF, 0xFF, 0xFF)}, {0.5, RGB(0xE2, 0xEA, 0xF3)},
+                                                {1, RGB(0xC9, 0xD6, 0xE6)}},
+                   radius);
+        // The grip: three ridges across the middle, as assets/skin/grip.svg.
+        const int middle = (thumb.top + thumb.bottom) / 2;
+        const int gripWidth = std::max(8, static_cast<int>(std::lround(8 * scale)));
+        const int gripLeft = (width - gripWidth) / 2;
+        if (thumb.bottom - thumb.top > 12) {
+            for (int ridge = 0; ridge < 3; ++ridge) {
+                const int y = middle - 4 + 3 * ridge;
+                const RECT dark{gripLeft, y, gripLeft + gripWidth, y + 1};
+                const RECT light{gripLeft, y + 1, gripLeft + gripWidth, y + 2};
+                const HBRUSH darkBrush = CreateSolidBrush(RGB(0x5D, 0x78, 0x96));
+                const HBRUSH lightBrush = CreateSolidBrush(RGB(0xFF, 0xFF, 0xFF));
+                FillRect(dc, &dark, darkBrush);
+                FillRect(dc, &light, lightBrush);
+                DeleteObject(darkBrush);
+                DeleteObject(lightBrush);
+            }
+        }
+    }
+
+    BitBlt(target, area.left, area.top, width, height, dc, 0, 0, SRCCOPY);
+    SelectObject(dc, old);
+    DeleteObject(canvas);
+    DeleteDC(dc);
+    ReleaseDC(control, target);
+}
+
+const wchar_t* const OriginalProcedure = L"TolvaneSkinOriginalProcedure";
+
+LRESULT CALLBACK SkinnedScrollBarProcedure(HWND control, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const auto original = reinterpret_cast<WNDPROC>(GetPropW(control, OriginalProcedure));
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
+        RemovePropW(control, OriginalProcedure);
+        return CallWindowProcW(original, control, message, wParam, lParam);
+    }
+    const LRESULT result = CallWindowProcW(original, control, message, wParam, lParam);
+    // Windows paints the bar itself whenever it changes, not only on
+    // WM_NCPAINT: paint over it after every message that reached the control.
+    if (message != WM_GETDLGCODE && message != WM_GETTEXT && message != WM_GETTEXTLENGTH
+        && message != WM_GETOBJECT && IsWindowVisible(control))
+        PaintScrollBar(control);
+    return result;
+}
+
 }  // namespace
+
+bool SkinData::drawsScrollBar(const layout::Control& control, bool mainWindow) const
+{
+    const bool reached = SkinFormtype == FormType::MainForm || mainWindow;
+    return Active && reached && SkinControls.count(ControlKind::ScrollBar) > 0 && control.tag != DisableTag;
+}
+
+void SkinData::skinScrollBar(HWND control) const
+{
+    const LONG_PTR original = GetWindowLongPtrW(control, GWLP_WNDPROC);
+    SetPropW(control, OriginalProcedure, reinterpret_cast<HANDLE>(original));
+    SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SkinnedScrollBarProcedure));
+}
 
 bool SkinData::drawsButton(const layout::Control& control, bool mainWindow) const
 {

@@ -24,6 +24,12 @@ public:
     // the window that carries the skin (a single-form skin reaches only that one).
     bool drawsButton(const layout::Control& control, bool mainWindow) const;
 
+    // Whether this window's list draws its scroll bar in the skin's style.
+    bool drawsScrollBar(const layout::Control& control, bool mainWindow) const;
+    // Takes over the painting of the control's vertical scroll bar; Windows
+    // still runs it (clicks, dragging, keyboard), the skin only paints it.
+    void skinScrollBar(HWND control) const;
+
     // Draws an owner-drawn button: face, border and text in the control's font
     // and colour. `scale` is the window's dpi / 96.
     void drawButton(const DRAWITEMSTRUCT& item, const wchar_t* text, HFONT font, COLORREF textColour,

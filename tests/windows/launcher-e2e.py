@@ -364,6 +364,10 @@ def case_template(work):
     expect_centred(chooser, 677, 346)
     if visible(WELCOME):
         fail("the welcome window still shows")
+    # The list's scroll bar in the skin: its arrows in the accent blue.
+    for name, box in [("up", (398, 161, 18, 18)), ("down", (398, 310, 18, 18))]:
+        if count_colour(chooser, box, ACCENT_BLUE) < 5:
+            fail("the list's %s arrow is not drawn by the skin" % name)
     templates = os.path.join(program, "Templates")
     expect_preview(chooser, os.path.join(templates, "1.jpg"))
     key(chooser, "Down")
