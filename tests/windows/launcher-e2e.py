@@ -194,7 +194,7 @@ def windows_path(path, folder=False):
 
 # --- pictures ----------------------------------------------------------------
 
-def write_fixture(path, width, height, seed):
+def write_fixture(path, width, height, seed, grey=False):
     """A pattern that changes in both directions, so a shifted or scaled
     preview cannot pass for the right one; written by cjpeg."""
     pixels = bytearray()
@@ -205,15 +205,23 @@ def write_fixture(path, width, height, seed):
                              40 + seed * 30 if block else 220))
     ppm = b"P6 %d %d 255\n" % (width, height) + bytes(pixels)
     with open(path, "wb") as out:
-        subprocess.run(["cjpeg", "-quality", "95"], input=ppm, stdout=out, check=True)
+        subprocess.run(["cjpeg", "-quality", "95"] + (["-grayscale"] if grey else []), input=ppm, stdout=out,
+                       check=True)
 
 
 def plain_decode(path):
     """libjpeg's own full decode (djpeg: accurate integer transform, block
-    smoothing, fancy upsampling, the decoder's defaults) as rows of (r, g, b)."""
-    ppm = subprocess.run(["djpeg", "-dct", "int", "-ppm", path], capture_output=True, check=True).stdout
+    smoothing, fancy upsampling, the decoder's defaults) as rows of (r, g, b).
+    A grayscale picture is reduced to 236 levels, as the chooser shows it."""
+    with open(path, "rb") as jpeg:
+        data = jpeg.read()
+    grey = b"\xff\xc0\x00\x0b\x08" in data or b"\xff\xc2\x00\x0b\x08" in data  # one component
+    options = ["-colors", "236"] if grey else []
+    ppm = subprocess.run(["djpeg", "-dct", "int", "-pnm", *options, path], capture_output=True, check=True).stdout
     fields = ppm.split(maxsplit=4)
     width, height, data = int(fields[1]), int(fields[2]), fields[4]
+    if fields[0] == b"P5":
+        return [[(data[y * width + x],) * 3 for x in range(width)] for y in range(height)]
     return [[tuple(data[3 * (y * width + x):3 * (y * width + x) + 3]) for x in range(width)]
             for y in range(height)]
 
@@ -280,6 +288,7 @@ def make_program(work, folder_names=(), editor=True):
         shutil.copy(os.path.join(BUILT, "tolvane.exe"), program)
     write_fixture(os.path.join(program, "Templates", "1.jpg"), 320, 180, 1)
     write_fixture(os.path.join(program, "Templates", "2.jpg"), 150, 90, 2)
+    write_fixture(os.path.join(program, "Templates", "3.jpg"), 240, 150, 1, grey=True)
     write_fixture(os.path.join(program, "Templates", "108.jpg"), 200, 113, 3)
     return program
 
@@ -372,6 +381,8 @@ def case_template(work):
     expect_preview(chooser, os.path.join(templates, "1.jpg"))
     key(chooser, "Down")
     expect_preview(chooser, os.path.join(templates, "2.jpg"))
+    key(chooser, "Down")  # grayscale: 236 grey levels through an 8-bit bitmap with its palette
+    expect_preview(chooser, os.path.join(templates, "3.jpg"))
     key(chooser, "End")  # the 108th entry is the last
     expect_preview(chooser, os.path.join(templates, "108.jpg"))
     key(chooser, "Up")  # no picture for 107: 108's stays
@@ -412,6 +423,15 @@ def case_close_welcome(work):
     program = make_program(work)
     launcher = Launcher(work, program, program)
     close_box(find_window(WELCOME))
+    launcher.expect_end()
+    launcher.expect_no_record()
+
+
+def case_escape_chooser(work):
+    """Escape closes the chooser as its close box does (a dialog's Escape)."""
+    program = make_program(work)
+    launcher = Launcher(work, program, program)
+    key(open_chooser(launcher), "Escape")
     launcher.expect_end()
     launcher.expect_no_record()
 
@@ -523,6 +543,7 @@ CASES = {
     "last-template": case_last_template,
     "close-welcome": case_close_welcome,
     "close-chooser": case_close_chooser,
+    "escape-chooser": case_escape_chooser,
     "missing-editor": case_missing_editor,
     "accented-folder": case_accented_folder,
     "double-byte-folder": case_double_byte_folder,
