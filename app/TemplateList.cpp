@@ -1,6 +1,8 @@
 #include "TemplateList.h"
 
+#include <QAccessible>
 #include <QStyledItemDelegate>
+#include <QTimer>
 
 namespace {
 
@@ -43,4 +45,20 @@ QItemSelectionModel::SelectionFlags TemplateList::selectionCommand(const QModelI
     if (flags & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
         return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
     return flags;
+}
+
+void TemplateList::focusInEvent(QFocusEvent* event)
+{
+    QListWidget::focusInEvent(event);
+    // Qt tells screen readers of the selected entry before the list itself
+    // gets the focus, so entering the list read only "list with 108 items".
+    // The entry goes last, as a native list box reports it.
+    QTimer::singleShot(0, this, [this] {
+        const int row = currentRow();
+        if (!hasFocus() || row < 0)
+            return;
+        QAccessibleEvent focused(this, QAccessible::Focus);
+        focused.setChild(row);
+        QAccessible::updateAccessibility(&focused);
+    });
 }

@@ -340,7 +340,7 @@ PREVIEW_NAME = "Template preview:"
 STEPS = [
     ("open", None, ("push button", "Create A New, Empty Web Page")),
     ("Tab", "Tab", ("push button", "Load An Existing Web Site Template")),
-    ("Space", "space", ("list", LIST_NAME)),
+    ("Space", "space", ("list item", "Template #1")),
     ("Down", "Down", ("list item", "Template #2")),
     ("Down", "Down", ("list item", "Template #3")),
     ("Down", "Down", ("list item", "Template #4")),
@@ -483,8 +483,11 @@ class Walk:
         preview = named(chooser, PREVIEW_NAME, "image")
         self.expect(preview is not None and ("labelled-by", [PREVIEW_NAME]) in relations(preview),
                     "the preview is not labelled by its label")
-        heard = [e for e in events if "focused on list item" in e and ("Template #1:" in e or "Template #1'" in e)]
-        self.expect(heard, "entering the list did not announce Template #1")
+        # A reader says what got the focus last: the list, then its entry.
+        focus = [e for e in events if e.startswith("state-changed:focused")]
+        self.expect(len(focus) >= 2 and focus[-2] == "state-changed:focused on list %r" % LIST_NAME
+                    and focus[-1].startswith("state-changed:focused on list item") and "Template #1" in focus[-1],
+                    "entering the list did not announce the list, then Template #1: %s" % focus)
         self.check_preview(1, events)
 
     def after_down(self, index, events):
