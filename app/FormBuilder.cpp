@@ -148,23 +148,24 @@ QWidget* CreateControl(QWidget& window, const layout::Control& control, TextFitt
     return nullptr;
 }
 
-const char* const DialogRoleProperty = "tolvaneDialogRole";
+const char* const WindowRoleProperty = "tolvaneWindowRole";
 
 // A plain top-level widget reads as a "filler" to screen readers, which then
-// never read its description; our windows are all dialogs to the user.
-QAccessibleInterface* DialogAccessible(const QString&, QObject* object)
+// never read its description. As a window (a frame) its caption and then its
+// description are read once; as a dialog the prompt label would be read twice.
+QAccessibleInterface* WindowAccessible(const QString&, QObject* object)
 {
-    if (object && object->isWidgetType() && object->property(DialogRoleProperty).toBool())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Dialog);
+    if (object && object->isWidgetType() && object->property(WindowRoleProperty).toBool())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     return nullptr;
 }
 
 void DescribeForScreenReaders(QWidget& window, const layout::Window& table)
 {
     if (!qobject_cast<QDialog*>(&window)) {
-        static const bool installed = (QAccessible::installFactory(DialogAccessible), true);
+        static const bool installed = (QAccessible::installFactory(WindowAccessible), true);
         (void)installed;
-        window.setProperty(DialogRoleProperty, true);
+        window.setProperty(WindowRoleProperty, true);
     }
     if (table.accessibleDescription)
         window.setAccessibleDescription(QString::fromUtf8(table.accessibleDescription));
