@@ -427,6 +427,57 @@ def case_close_welcome(work):
     launcher.expect_no_record()
 
 
+def set_dpi(dpi):
+    """The display's dpi as Windows' display settings set it."""
+    result = run_wine("reg", "add", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels", "/t", "REG_DWORD",
+                      "/d", str(dpi), "/f")
+    if result.returncode != 0:
+        fail("cannot set the dpi: " + result.stderr)
+
+
+def case_dpi(work, dpi):
+    """The layout scaled in proportion: sizes, places, fonts, the pictures."""
+    def scaled(value):
+        return (value * dpi + 48) // 96
+
+    program = make_program(work)
+    set_dpi(dpi)
+    try:
+        launcher = Launcher(work, program, program)
+        welcome = find_window(WELCOME)
+        time.sleep(0.5)
+        got = geometry(welcome)
+        if (got["WIDTH"], got["HEIGHT"]) != (scaled(470), scaled(331)):
+            fail("welcome window %dx%d at %d dpi" % (got["WIDTH"], got["HEIGHT"], dpi))
+        # Button1 has the focus: its 2-pixel border at its scaled place.
+        x, y = scaled(8), scaled(184 + 28)
+        if pixel(welcome, x, y) != FOCUS_BORDER or pixel(welcome, x - 1, y) != WHITE:
+            fail("Button1 is not at its scaled place")
+        if count_colour(welcome, (scaled(8), scaled(128), scaled(80), scaled(18)), ACCENT_BLUE) < 15:
+            fail("no \"Welcome\" in its scaled box")
+        click(welcome, scaled(230), scaled(284))
+        chooser = find_window(CHOOSER)
+        time.sleep(0.5)
+        got = geometry(chooser)
+        screen_width = int(xdotool("getdisplaygeometry").split()[0])
+        # Windows keeps a window no wider than the screen (and its frame).
+        if scaled(677) <= screen_width:
+            if (got["WIDTH"], got["HEIGHT"]) != (scaled(677), scaled(346)):
+                fail("chooser %dx%d at %d dpi" % (got["WIDTH"], got["HEIGHT"], dpi))
+            # The preview drawn at the display's scale: 320 x 180 cut to 200 x 113.
+            corner = pixel(chooser, scaled(448 + 199) - 1, scaled(162 + 112) - 1)
+            if corner == WHITE:
+                fail("the preview does not fill its scaled area")
+        elif got["HEIGHT"] != scaled(346):
+            fail("chooser %dx%d at %d dpi" % (got["WIDTH"], got["HEIGHT"], dpi))
+        close_box(chooser)
+        launcher.expect_end()
+        print("at %d dpi: welcome %dx%d, chooser %dx%d (the screen is %d wide), controls and preview scaled"
+              % (dpi, scaled(470), scaled(331), got["WIDTH"], got["HEIGHT"], screen_width))
+    finally:
+        set_dpi(96)
+
+
 def case_escape_chooser(work):
     """Escape closes the chooser as its close box does (a dialog's Escape)."""
     program = make_program(work)
@@ -544,6 +595,9 @@ CASES = {
     "close-welcome": case_close_welcome,
     "close-chooser": case_close_chooser,
     "escape-chooser": case_escape_chooser,
+    "dpi-120": lambda work: case_dpi(work, 120),
+    "dpi-144": lambda work: case_dpi(work, 144),
+    "dpi-192": lambda work: case_dpi(work, 192),
     "missing-editor": case_missing_editor,
     "accented-folder": case_accented_folder,
     "double-byte-folder": case_double_byte_folder,
