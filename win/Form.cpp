@@ -225,6 +225,9 @@ void Form::createControls()
             break;
         case layout::ControlKind::ListBox:
             windowClass = L"LISTBOX";
+            // A list shows no text of its own; its window text is its name,
+            // the same as its label's (which stands just before it below).
+            text = Wide(table_.accessibleNameOf(control));
             style |= WS_VSCROLL | WS_BORDER | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | LBS_HASSTRINGS;
             break;
         }

@@ -3,7 +3,7 @@
 X display in $DISPLAY: a temporary program folder, the real exe, xdotool for
 the person, and the stand-in editor's record of how it was started.
 
-    launcher-e2e.py <case> <built program folder> <wine64> <wine prefix> [<installer>]
+    launcher-e2e.py <case> <built program folder> <wine64> <wine prefix> [<installer or helper>]
 
 Without a window manager Wine draws no frame: each X window is exactly a
 window's client area, so pixels are read in client coordinates."""
@@ -17,7 +17,8 @@ import tempfile
 import time
 
 CASE, BUILT, WINE, PREFIX = sys.argv[1:5]
-INSTALLER = sys.argv[5] if len(sys.argv) > 5 else None
+# The installer case's installer; the accessible-names case's AccessibleNames.exe.
+EXTRA = sys.argv[5] if len(sys.argv) > 5 else None
 # No Mono or Gecko prompts, and no menu entries written outside the prefix.
 WINE_ENVIRONMENT = {"WINEPREFIX": PREFIX, "WINEDEBUG": "-all",
                     "WINEDLLOVERRIDES": "mscoree,mshtml,winemenubuilder.exe=d"}
@@ -478,6 +479,41 @@ def case_dpi(work, dpi):
         set_dpi(96)
 
 
+def accessible_names(caption):
+    """(class, name) of each control, as a screen reader gets them (MSAA)."""
+    result = run_wine(EXTRA, caption)
+    if result.returncode != 0:
+        fail("cannot read the accessible names of \"%s\": %s" % (caption, result.stdout + result.stderr))
+    controls = [tuple(line.split("\t")) for line in result.stdout.splitlines() if line]
+    return [(control[0], control[2] if len(control) > 2 else "") for control in controls]
+
+
+def case_accessible_names(work):
+    """Every control has a name; the list is named by its label, the preview
+    and the banner by the layout."""
+    program = make_program(work)
+    launcher = Launcher(work, program, program)
+    find_window(WELCOME)
+    welcome = accessible_names(WELCOME)
+    expected = [("Static", "Tolvane"), ("Static", "Welcome"),
+                ("Static", "Please select how you would like to proceed further:"),
+                ("Button", "Create A New, Empty Web Page"), ("Button", "Load An Existing Web Site Template")]
+    if sorted(welcome) != sorted(expected):
+        fail("welcome window: %s" % welcome)
+    chooser_window = open_chooser(launcher)
+    chooser = accessible_names(CHOOSER)
+    unnamed = [control for control in chooser if not control[1]]
+    if unnamed or len(chooser) != 6:
+        fail("chooser: %s" % chooser)
+    for want in [("ListBox", "Select template to use:"), ("Static", "Template preview:"), ("Static", "Tolvane"),
+                 ("Button", "Load Template")]:
+        if want not in chooser:
+            fail("chooser has no %s named \"%s\": %s" % (want[0], want[1], chooser))
+    print("accessible names: %s | %s" % (welcome, chooser))
+    close_box(chooser_window)
+    launcher.expect_end()
+
+
 def case_escape_chooser(work):
     """Escape closes the chooser as its close box does (a dialog's Escape)."""
     program = make_program(work)
@@ -550,7 +586,7 @@ def case_installer(work):
     folder = os.path.join(drive, "Program Files", "Odrell's Tolvane")
     shortcut = os.path.join(drive, "ProgramData", "Microsoft", "Windows", "Start Menu", "Programs",
                             "Odrell's Tolvane.lnk")
-    if run_wine(INSTALLER, "/S").returncode != 0:
+    if run_wine(EXTRA, "/S").returncode != 0:
         fail("the silent install failed")
     for name in ["TolvaneStartup.exe", "tolvane.exe", "uninstall.exe", "Templates/1.jpg", "Templates/108/108.htm"]:
         if not os.path.isfile(os.path.join(folder, name)):
@@ -595,6 +631,7 @@ CASES = {
     "close-welcome": case_close_welcome,
     "close-chooser": case_close_chooser,
     "escape-chooser": case_escape_chooser,
+    "accessible-names": case_accessible_names,
     "dpi-120": lambda work: case_dpi(work, 120),
     "dpi-144": lambda work: case_dpi(work, 144),
     "dpi-192": lambda work: case_dpi(work, 192),
