@@ -71,11 +71,15 @@ class Processes:
     def _stop_pid(self, pid):
         for sig in (signal.SIGTERM, signal.SIGKILL):
             if not self._alive(pid):
-                return
+                break
             os.kill(pid, sig)
             end = time.monotonic() + 5
             while self._alive(pid) and time.monotonic() < end:
                 time.sleep(0.05)
+        # Ended, it waits for its parent (one we stop next) to collect it.
+        end = time.monotonic() + 2
+        while os.path.exists("/proc/%d" % pid) and time.monotonic() < end:
+            time.sleep(0.05)
 
     def stop_all(self):
         while self.started:
