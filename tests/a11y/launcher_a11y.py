@@ -10,6 +10,7 @@ the list's selected row and of the control borders from screenshots.
 
 Every process started here is ended by its pid; the temporary folder goes.
 """
+import importlib.util
 import io
 import os
 import shutil
@@ -249,6 +250,7 @@ class Reader:
             if window.name == name and window.getState().contains(self.pyatspi.STATE_SHOWING):
                 return window
         return None
+
 
 def walk(accessible):
     yield accessible
@@ -555,12 +557,10 @@ def main():
     if not os.access(BUS_LAUNCHER, os.X_OK):
         print("no AT-SPI bus launcher: skipped")
         return SKIP
-    try:
-        import pyatspi  # noqa: F401
-        from PIL import ImageGrab  # noqa: F401
-    except ImportError as missing:
-        print("%s: skipped" % missing)
-        return SKIP
+    for module in ("pyatspi", "PIL"):
+        if importlib.util.find_spec(module) is None:
+            print("no %s module: skipped" % module)
+            return SKIP
 
     processes = Processes()
     log = None
