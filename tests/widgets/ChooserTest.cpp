@@ -1,5 +1,6 @@
 #include "Main.h"
 #include "TemplateFrm.h"
+#include "UserPresses.h"
 #include "TestJpegWriter.h"
 
 #include <QAccessible>
@@ -336,16 +337,7 @@ void ChooserTest::shouldStartOnceWhateverArrivesAfterTheChoice()
         QTest::keyClick(chooser.Templates, Qt::Key_Down);
         auto* button = chooser.findChild<QPushButton*>(QStringLiteral("Button1"));
         button->setFocus();
-        for (const QString& step : input.split(' ')) {
-            if (step == "click")
-                QTest::mouseClick(button, Qt::LeftButton);
-            else if (step == "double")
-                QTest::mouseDClick(button, Qt::LeftButton);
-            else if (step == "enter")
-                QTest::keyClick(button, Qt::Key_Return);
-            else
-                QTest::keyClick(button, Qt::Key_Space);
-        }
+        PressLikeAUser(button, input);
         // Whatever was queued before the window closed finds the road closed.
         chooser.Button1Click();
         QVERIFY(!chooser.isVisible());

@@ -1,5 +1,6 @@
 #include "Main.h"
 #include "SkinData.h"
+#include "UserPresses.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -234,18 +235,7 @@ void WelcomeWindowTest::shouldStartOnceWhateverArrivesAfterTheChoice()
     auto* button = form_->findChild<QPushButton*>(QStringLiteral("Button1"));
     TMainForm* form = form_.get();
     QCOMPARE(RunEventLoop([&] {
-                 for (const QString& step : input.split(' ')) {
-                     if (step == "click")
-                         QTest::mouseClick(button, Qt::LeftButton);
-                     else if (step == "double")
-                         QTest::mouseDClick(button, Qt::LeftButton);
-                     else if (step == "enter")
-                         QTest::keyClick(button, Qt::Key_Return);
-                     else if (step == "keypad")
-                         QTest::keyClick(button, Qt::Key_Enter, Qt::KeypadModifier);
-                     else
-                         QTest::keyClick(button, Qt::Key_Space);
-                 }
+                 PressLikeAUser(button, input);
                  // Queued before the window closed: neither may act now.
                  form->Button1Click();
                  form->Button2Click();
