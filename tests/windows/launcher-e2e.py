@@ -301,6 +301,19 @@ def open_chooser(launcher):
     return chooser
 
 
+def window_properties(window):
+    return subprocess.run(["xprop", "-id", str(window)], capture_output=True, text=True, timeout=30).stdout
+
+
+def expect_fixed_frame_and_icon(window, width, height):
+    """What Wine tells a window manager: a fixed size and the program's icon."""
+    properties = window_properties(window)
+    for want in ["minimum size: %d by %d" % (width, height), "maximum size: %d by %d" % (width, height),
+                 "Icon (16 x 16)", "Icon (32 x 32)"]:
+        if want not in properties:
+            fail("the window's properties lack \"%s\"" % want)
+
+
 def expect_centred(window, width, height):
     got = geometry(window)
     if (got["WIDTH"], got["HEIGHT"]) != (width, height):
@@ -320,6 +333,7 @@ def case_welcome(work):
     print("start to mapped welcome window: %.2f s" % (time.monotonic() - launcher.started))
     time.sleep(0.5)
     expect_centred(welcome, 470, 331)
+    expect_fixed_frame_and_icon(welcome, 470, 331)
     banner = bmp_pixels(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "banner.bmp"))
     shown = grab(welcome, 0, 0, 470, 120)
     differing = sum(1 for y in range(120) for x in range(470) if shown[y][x] != banner[y][x])
@@ -357,6 +371,20 @@ def case_new_page(work):
     launcher.expect_record("arguments 0", "directory " + windows_path(elsewhere))
 
 
+def case_double_click(work):
+    """A double click on a button starts the editor once."""
+    program = make_program(work)
+    launcher = Launcher(work, program, program)
+    welcome = find_window(WELCOME)
+    xdotool("mousemove", "--window", str(welcome), "230", "212", "click", "--repeat", "2", "--delay", "40", "1")
+    launcher.expect_end()
+    launcher.expect_record("arguments 0", "directory " + windows_path(program))
+    time.sleep(1.5)
+    starts = open(launcher.record, encoding="utf-8").read().count("command-line ")
+    if starts != 1:
+        fail("the editor was started %d times" % starts)
+
+
 def case_new_page_by_keyboard(work):
     program = make_program(work)
     launcher = Launcher(work, program, program)
@@ -370,10 +398,15 @@ def case_template(work):
     elsewhere = os.path.join(work, "elsewhere")
     os.mkdir(elsewhere)
     launcher = Launcher(work, program, elsewhere)
+    welcome = find_window(WELCOME)
     chooser = open_chooser(launcher)
     expect_centred(chooser, 677, 346)
+    expect_fixed_frame_and_icon(chooser, 677, 346)
     if visible(WELCOME):
         fail("the welcome window still shows")
+    # Owned by the (hidden) welcome window.
+    if "WM_TRANSIENT_FOR(WINDOW): window id # 0x%x" % welcome not in window_properties(chooser):
+        fail("the chooser is not owned by the welcome window")
     # The list's scroll bar in the skin: its arrows in the accent blue.
     for name, box in [("up", (398, 161, 18, 18)), ("down", (398, 310, 18, 18))]:
         if count_colour(chooser, box, ACCENT_BLUE) < 5:
@@ -626,6 +659,7 @@ CASES = {
     "welcome": case_welcome,
     "new-page": case_new_page,
     "new-page-keyboard": case_new_page_by_keyboard,
+    "double-click": case_double_click,
     "template": case_template,
     "last-template": case_last_template,
     "close-welcome": case_close_welcome,
