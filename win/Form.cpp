@@ -239,6 +239,8 @@ void Form::createControls()
             throw std::runtime_error("cannot create the control " + std::string(control.name));
         if (control.kind == layout::ControlKind::ListBox && skin_.drawsScrollBar(control, mainWindow))
             skin_.skinScrollBar(child.window);
+        if (control.kind == layout::ControlKind::Button && skin_.drawsButton(control, mainWindow))
+            skin_.trackHover(child.window);
     }
 
     // The dialog manager tabs through controls in z-order: put the tab stops

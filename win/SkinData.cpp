@@ -184,7 +184,43 @@ LRESULT CALLBACK SkinnedScrollBarProcedure(HWND control, UINT message, WPARAM wP
     return result;
 }
 
+const wchar_t* const HoverProperty = L"TolvaneSkinHover";
+
+LRESULT CALLBACK HoverProcedure(HWND button, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const auto original = reinterpret_cast<WNDPROC>(GetPropW(button, OriginalProcedure));
+    switch (message) {
+    case WM_MOUSEMOVE:
+        if (!GetPropW(button, HoverProperty)) {
+            SetPropW(button, HoverProperty, reinterpret_cast<HANDLE>(1));
+            TRACKMOUSEEVENT leave{sizeof leave, TME_LEAVE, button, 0};
+            TrackMouseEvent(&leave);
+            InvalidateRect(button, nullptr, FALSE);
+        }
+        break;
+    case WM_MOUSELEAVE:
+        RemovePropW(button, HoverProperty);
+        InvalidateRect(button, nullptr, FALSE);
+        break;
+    case WM_NCDESTROY:
+        SetWindowLongPtrW(button, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
+        RemovePropW(button, OriginalProcedure);
+        RemovePropW(button, HoverProperty);
+        break;
+    default:
+        break;
+    }
+    return CallWindowProcW(original, button, message, wParam, lParam);
+}
+
 }  // namespace
+
+void SkinData::trackHover(HWND button) const
+{
+    const LONG_PTR original = GetWindowLongPtrW(button, GWLP_WNDPROC);
+    SetPropW(button, OriginalProcedure, reinterpret_cast<HANDLE>(original));
+    SetWindowLongPtrW(button, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(HoverProcedure));
+}
 
 bool SkinData::drawsScrollBar(const layout::Control& control, bool mainWindow) const
 {
@@ -211,6 +247,7 @@ void SkinData::drawButton(const DRAWITEMSTRUCT& item, const wchar_t* text, HFONT
     const bool pressed = item.itemState & ODS_SELECTED;
     const bool focused = item.itemState & ODS_FOCUS;
     const bool disabled = item.itemState & ODS_DISABLED;
+    const bool hovered = GetPropW(item.hwndItem, HoverProperty) != nullptr;
 
     std::vector<Stop> face = {{0, RGB(0xFF, 0xFF, 0xFF)}, {0.45, RGB(0xF1, 0xF5, 0xFA)},
                               {0.5, RGB(0xE7, 0xEE, 0xF6)}, {1, RGB(0xD8, 0xE2, 0xEE)}};
@@ -221,6 +258,10 @@ void SkinData::drawButton(const DRAWITEMSTRUCT& item, const wchar_t* text, HFONT
     } else if (pressed) {
         face = {{0, RGB(0xBA, 0xCB, 0xE0)}, {0.12, RGB(0xC9, 0xD7, 0xE8)}, {1, RGB(0xE4, 0xEB, 0xF4)}};
         border = RGB(0x00, 0x40, 0x80);
+    } else if (hovered) {
+        face = {{0, RGB(0xFF, 0xFF, 0xFF)}, {0.45, RGB(0xEA, 0xF3, 0xFD)}, {0.5, RGB(0xDD, 0xEB, 0xFA)},
+                {1, RGB(0xC9, 0xDD, 0xF3)}};
+        border = RGB(0x4F, 0x79, 0xAC);
     }
     if (focused && !disabled)
         border = RGB(0x00, 0x40, 0x80);

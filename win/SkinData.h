@@ -30,6 +30,9 @@ public:
     // still runs it (clicks, dragging, keyboard), the skin only paints it.
     void skinScrollBar(HWND control) const;
 
+    // Follows the mouse over an owner-drawn button, which shows it lit.
+    void trackHover(HWND button) const;
+
     // Draws an owner-drawn button: face, border and text in the control's font
     // and colour. `scale` is the window's dpi / 96.
     void drawButton(const DRAWITEMSTRUCT& item, const wchar_t* text, HFONT font, COLORREF textColour,

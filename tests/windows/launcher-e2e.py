@@ -24,7 +24,7 @@ WINE_ENVIRONMENT = {"WINEPREFIX": PREFIX, "WINEDEBUG": "-all",
                     "WINEDLLOVERRIDES": "mscoree,mshtml,winemenubuilder.exe=d"}
 WELCOME, CHOOSER = "Odrell's Tolvane", "Select Web Site Template"
 ACCENT_BLUE, MAROON, WHITE = (0x00, 0x40, 0x80), (0x80, 0x00, 0x00), (0xFF, 0xFF, 0xFF)
-BORDER, FOCUS_BORDER = (0x8A, 0x9B, 0xB2), ACCENT_BLUE
+BORDER, FOCUS_BORDER, HOVER_BORDER = (0x8A, 0x9B, 0xB2), ACCENT_BLUE, (0x4F, 0x79, 0xAC)
 PREVIEW_LEFT, PREVIEW_TOP = 448, 162
 
 
@@ -356,6 +356,15 @@ def case_welcome(work):
     key(welcome, "Tab")
     expect_focus_on(welcome, "welcome Button1", ["welcome Button2"])
     print("focus on Button1, Tab to Button2 and back")
+    # The skin lights the button under the mouse, as the Qt skin does.
+    xdotool("mousemove", "--window", str(welcome), "230", "300")
+    time.sleep(0.4)
+    if pixel(welcome, 8, 284) != HOVER_BORDER:
+        fail("Button2 is not lit under the mouse: %s" % (pixel(welcome, 8, 284),))
+    xdotool("mousemove", "--window", str(welcome), "230", "140")
+    time.sleep(0.4)
+    if pixel(welcome, 8, 284) != BORDER:
+        fail("Button2 stays lit after the mouse left")
     close_box(welcome)
     launcher.expect_end()
     launcher.expect_no_record()
