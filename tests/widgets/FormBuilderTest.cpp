@@ -1,5 +1,6 @@
 #include "ChooserLayout.h"
 #include "FormBuilder.h"
+#include "SkinData.h"
 #include "WelcomeLayout.h"
 
 #include <QAccessible>
@@ -8,6 +9,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include <map>
 #include <stdexcept>
 
 namespace {
@@ -23,6 +25,26 @@ FormHandlers RecordingHandlers(const layout::Window& table, QStringList& calls)
     return handlers;
 }
 
+// What each watched control looked like as it first painted.
+class FirstPaints : public QObject {
+public:
+    struct Seen {
+        QSize size, hint;
+        bool skinned;
+    };
+    std::map<QString, Seen> seen;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !seen.count(watched->objectName())) {
+            auto* control = static_cast<QWidget*>(watched);
+            seen[control->objectName()] = {control->size(), control->sizeHint(), !control->styleSheet().isEmpty()};
+        }
+        return false;
+    }
+};
+
 }  // namespace
 
 class FormBuilderTest : public QObject {
@@ -34,6 +56,8 @@ private slots:
     void shouldNameEveryControlForScreenReaders_data();
     void shouldNameEveryControlForScreenReaders();
     void shouldRefuseALabelForAMissingControl();
+    void shouldFitAndSkinTextBeforeItFirstPaints_data();
+    void shouldFitAndSkinTextBeforeItFirstPaints();
 };
 
 void FormBuilderTest::shouldBindEveryHandlerOfATable_data()
@@ -127,6 +151,50 @@ void FormBuilderTest::shouldRefuseALabelForAMissingControl()
                                              {}, nullptr, controls, 1};
     QWidget window;
     QVERIFY_THROWS_EXCEPTION(std::logic_error, BuildForm(window, table, {}));
+}
+
+void FormBuilderTest::shouldFitAndSkinTextBeforeItFirstPaints_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("designed");
+    QTest::addColumn<bool>("skinned");
+    QTest::newRow("label narrower and lower than its text") << "Tight" << QSize(10, 4) << false;
+    QTest::newRow("button narrower and lower than its text") << "Squeezed" << QSize(12, 6) << true;
+}
+
+// Text is measured and the skin applied at the window's first exposure; no
+// frame may show a control cut off or in the plain style.
+void FormBuilderTest::shouldFitAndSkinTextBeforeItFirstPaints()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, designed);
+    QFETCH(bool, skinned);
+    static constexpr layout::Control controls[] = {
+        layout::Label("Tight", {4, 4, 10, 4}, "A caption far wider than its box"),
+        layout::Button("Squeezed", {4, 40, 12, 6}, "A button caption far wider than its box"),
+    };
+    static constexpr layout::Window table = {"Tight", "Tight", 400, 120, layout::Colour::buttonFace(),
+                                             layout::Verdana(11, layout::Colour::windowText()), nullptr, controls, 2};
+    QWidget window;
+    BuildForm(window, table, {});
+    new SkinData(&window);
+    auto* control = window.findChild<QWidget*>(name);
+    QVERIFY(control);
+    QCOMPARE(control->size(), designed);
+    FirstPaints paints;
+    control->installEventFilter(&paints);
+
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(paints.seen.count(name));
+    const FirstPaints::Seen& first = paints.seen[name];
+    QVERIFY2(first.size.width() >= first.hint.width() && first.size.height() >= first.hint.height(),
+             qPrintable(QStringLiteral("%1x%2 painted, %3x%4 needed")
+                            .arg(first.size.width()).arg(first.size.height())
+                            .arg(first.hint.width()).arg(first.hint.height())));
+    QVERIFY(first.size.width() > designed.width());
+    QCOMPARE(first.skinned, skinned);
+    QCOMPARE(control->pos(), QPoint(4, name == QLatin1String("Tight") ? 4 : 40));
 }
 
 QTEST_MAIN(FormBuilderTest)

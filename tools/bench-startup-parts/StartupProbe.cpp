@@ -88,6 +88,20 @@ long long CpuTicks(pid_t child)
     return StatField(child, 14).value_or(0) + StatField(child, 15).value_or(0);
 }
 
+// CPU time the process has used, in ms (the scheduler's count, in ns).
+double CpuMs(pid_t child)
+{
+    std::ifstream schedstat("/proc/" + std::to_string(child) + "/schedstat");
+    long long ns = -1;
+    schedstat >> ns;
+    return ns / 1e6;
+}
+
+long long Faults(pid_t child)
+{
+    return StatField(child, 10).value_or(-1) + StatField(child, 12).value_or(0);
+}
+
 long long StatusKib(pid_t child, const std::string& key)
 {
     std::ifstream status("/proc/" + std::to_string(child) + "/status");
@@ -214,8 +228,9 @@ int main(int argc, char** argv)
     const double timeout = 600e3;
     const Window welcome = WaitForMap(display, child, None, spawn + timeout);
     const double mapped = NowMs();
-    const long long faultsAtMap = StatField(child, 10).value_or(-1) + StatField(child, 12).value_or(0);
+    const long long faultsAtMap = Faults(child);
     const double painted = WaitForFinalPixel(display, child, welcome, face, settleMs, mapped + timeout);
+    const double cpuToIdle = CpuMs(child);
     if (waitIdle) {
         // Idle once a whole second passes without a CPU tick.
         for (long long ticks = CpuTicks(child);;) {
@@ -226,8 +241,9 @@ int main(int argc, char** argv)
             ticks = now;
         }
     }
-    std::printf("spawn_to_map_ms=%.2f\nspawn_to_paint_ms=%.2f\nfaults_at_map=%lld\npeak_rss_kib=%lld\n",
-                mapped - spawn, painted - spawn, faultsAtMap, StatusKib(child, "VmHWM"));
+    std::printf("spawn_to_map_ms=%.2f\nspawn_to_paint_ms=%.2f\nfaults_at_map=%lld\npeak_rss_kib=%lld\n"
+                "cpu_to_idle_ms=%.2f\n",
+                mapped - spawn, painted - spawn, faultsAtMap, StatusKib(child, "VmHWM"), cpuToIdle);
 
     if (click.set()) {
         int rootX = 0, rootY = 0;
@@ -240,13 +256,17 @@ int main(int argc, char** argv)
             XEvent event;
             XNextEvent(display, &event);
         }
+        const double cpuBeforeClick = CpuMs(child);
+        const long long faultsBeforeClick = Faults(child);
         const double clicked = NowMs();
         XTestFakeButtonEvent(display, 1, True, CurrentTime);
         XTestFakeButtonEvent(display, 1, False, CurrentTime);
         XFlush(display);
         const Window chooser = WaitForMap(display, child, welcome, clicked + timeout);
         const double shown = WaitForFinalPixel(display, child, chooser, preview, settleMs, clicked + timeout);
-        std::printf("click_to_preview_ms=%.2f\n", shown - clicked);
+        // CPU and faults counted until the pixel settled: an upper bound.
+        std::printf("click_to_preview_ms=%.2f\nclick_cpu_ms=%.2f\nclick_faults=%lld\n", shown - clicked,
+                    CpuMs(child) - cpuBeforeClick, Faults(child) - faultsBeforeClick);
         if (waitIdle) {
             for (long long ticks = CpuTicks(child);;) {
                 SleepMs(1000);
