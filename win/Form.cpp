@@ -159,6 +159,14 @@ void Form::create(HWND owner, bool taskbarEntry)
     placeControls();
 }
 
+SIZE Form::frameSize() const
+{
+    const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_STYLE));
+    const DWORD exStyle = static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_EXSTYLE));
+    const RECT frame = FrameFor(scaled(table_.clientWidth), scaled(table_.clientHeight), style, exStyle, dpi_);
+    return {frame.right - frame.left, frame.bottom - frame.top};
+}
+
 HWND Form::control(const char* name) const
 {
     for (const Child& child : children_) {
@@ -273,6 +281,8 @@ void Form::placeControls()
         DeleteObject(windowFont_);
     windowFont_ = makeFont(table_.font);
     SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(windowFont_), FALSE);
+    const SIZE frame = frameSize();
+    SetWindowPos(window_, nullptr, 0, 0, frame.cx, frame.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 
     const HDC measure = GetDC(window_);
     for (Child& child : children_) {
@@ -316,21 +326,21 @@ void Form::placeControls()
 void Form::show()
 {
     // Centre the client area, as the Qt build does; the frame stays on screen.
-    const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_STYLE));
-    const DWORD exStyle = static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_EXSTYLE));
-    const int clientWidth = scaled(table_.clientWidth);
-    const int clientHeight = scaled(table_.clientHeight);
-    const RECT frame = FrameFor(clientWidth, clientHeight, style, exStyle, dpi_);
+    RECT client{0, 0, 0, 0};
+    MapWindowPoints(window_, nullptr, reinterpret_cast<POINT*>(&client), 1);
+    RECT frame;
+    GetWindowRect(window_, &frame);
+    const int frameLeft = frame.left - client.left;  // the frame's edge left of the client area
+    const int frameTop = frame.top - client.top;
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
     GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY), &monitor);
     const RECT& work = monitor.rcWork;
-    const int clientLeft = (work.left + work.right - clientWidth) / 2;
-    const int clientTop = (work.top + work.bottom - clientHeight) / 2;
-    const int left = std::max(static_cast<int>(work.left), clientLeft + static_cast<int>(frame.left));
-    const int top = std::max(static_cast<int>(work.top), clientTop + static_cast<int>(frame.top));
-    SetWindowPos(window_, nullptr, left, top, frame.right - frame.left, frame.bottom - frame.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    const int clientLeft = (work.left + work.right - scaled(table_.clientWidth)) / 2;
+    const int clientTop = (work.top + work.bottom - scaled(table_.clientHeight)) / 2;
+    const int left = std::max(static_cast<int>(work.left), clientLeft + frameLeft);
+    const int top = std::max(static_cast<int>(work.top), clientTop + frameTop);
+    SetWindowPos(window_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     ShowWindow(window_, SW_SHOWNORMAL);
     if (const HWND focus = table_.initialFocus ? control(table_.initialFocus) : nullptr) {
         lastFocus_ = focus;
@@ -485,9 +495,10 @@ LRESULT Form::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_DPICHANGED: {
         dpi_ = HIWORD(wParam);
         placeControls();
+        // placeControls sized the window for the new dpi; Windows' rect says where.
         const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
-        SetWindowPos(window_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
-                     suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(window_, nullptr, suggested->left, suggested->top, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         return 0;
     }
     case WM_QUERYNEWPALETTE:

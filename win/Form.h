@@ -64,6 +64,7 @@ private:
 
     void createControls();
     void placeControls();
+    SIZE frameSize() const;  // the window's size around the scaled client area
     void paintShapes(HDC dc, int offsetX, int offsetY) const;
     void drawItem(const DRAWITEMSTRUCT& item);
     int scaled(int designPixels) const;
