@@ -36,6 +36,19 @@ def fail(message):
     raise Failure(message)
 
 
+def eventually(check, *arguments, timeout=5.0):
+    """Runs a check until it passes or the bounded wait is over: the program
+    repaints when its messages come round, not at once."""
+    deadline = time.monotonic() + timeout
+    while True:
+        try:
+            return check(*arguments)
+        except Failure:
+            if time.monotonic() > deadline:
+                raise
+            time.sleep(0.1)
+
+
 # --- X: pixels and the close box --------------------------------------------
 
 class XImage(ctypes.Structure):
@@ -242,7 +255,7 @@ def bmp_pixels(path):
     return rows
 
 
-def expect_preview(chooser, fixture):
+def check_preview(chooser, fixture):
     want = plain_decode(fixture)
     width, height = min(len(want[0]), 200), min(len(want), 113)
     shown = grab(chooser, PREVIEW_LEFT, PREVIEW_TOP, 200, 113)
@@ -262,7 +275,7 @@ def count_colour(window, box, colour):
     return sum(row.count(colour) for row in grab(window, left, top, width, height))
 
 
-def expect_focus_on(window, focused, others):
+def check_focus_on(window, focused, others):
     """The skin draws a focused button's border 2 px wide in the accent
     blue, an unfocused one's 1 px wide in grey blue."""
     x, y = BUTTON_POINTS[focused]
@@ -274,6 +287,21 @@ def expect_focus_on(window, focused, others):
             fail("%s shows focus too" % other)
         if pixel(window, x, y) != BORDER:
             fail("%s: border %s" % (other, pixel(window, x, y)))
+
+
+def expect_preview(chooser, fixture):
+    eventually(check_preview, chooser, fixture)
+
+
+def expect_focus_on(window, focused, others):
+    eventually(check_focus_on, window, focused, others)
+
+
+def expect_pixel(window, x, y, colour, what):
+    def check():
+        if pixel(window, x, y) != colour:
+            fail("%s: %s at %d,%d, expected %s" % (what, pixel(window, x, y), x, y, colour))
+    eventually(check)
 
 
 BUTTON_POINTS = {"welcome Button1": (8, 212), "welcome Button2": (8, 284), "chooser Button1": (432, 308)}
@@ -335,19 +363,22 @@ def case_welcome(work):
     expect_centred(welcome, 470, 331)
     expect_fixed_frame_and_icon(welcome, 470, 331)
     banner = bmp_pixels(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "banner.bmp"))
-    shown = grab(welcome, 0, 0, 470, 120)
-    differing = sum(1 for y in range(120) for x in range(470) if shown[y][x] != banner[y][x])
-    if differing:
-        fail("banner: %d pixels differ from the bitmap" % differing)
-    for name, box, colour in [("Label1 \"Welcome\"", (8, 128, 80, 18), ACCENT_BLUE),
-                              ("Label2", (8, 152, 350, 16), ACCENT_BLUE),
-                              ("Button1 text", (60, 200, 350, 25), MAROON),
-                              ("Button2 text", (60, 272, 350, 25), MAROON)]:
-        if count_colour(welcome, box, colour) < 15:
-            fail("%s: too few pixels in %s" % (name, colour))
-    for x, y in [(2, 125), (465, 130), (465, 326), (2, 250), (8, 245)]:
-        if pixel(welcome, x, y) != WHITE:
-            fail("not white at %d,%d: %s" % (x, y, pixel(welcome, x, y)))
+
+    def check_pixels():
+        shown = grab(welcome, 0, 0, 470, 120)
+        differing = sum(1 for y in range(120) for x in range(470) if shown[y][x] != banner[y][x])
+        if differing:
+            fail("banner: %d pixels differ from the bitmap" % differing)
+        for name, box, colour in [("Label1 \"Welcome\"", (8, 128, 80, 18), ACCENT_BLUE),
+                                  ("Label2", (8, 152, 350, 16), ACCENT_BLUE),
+                                  ("Button1 text", (60, 200, 350, 25), MAROON),
+                                  ("Button2 text", (60, 272, 350, 25), MAROON)]:
+            if count_colour(welcome, box, colour) < 15:
+                fail("%s: too few pixels in %s" % (name, colour))
+        for x, y in [(2, 125), (465, 130), (465, 326), (2, 250), (8, 245)]:
+            if pixel(welcome, x, y) != WHITE:
+                fail("not white at %d,%d: %s" % (x, y, pixel(welcome, x, y)))
+    eventually(check_pixels)
     print("welcome window: 470x331 centred, banner equal to its bitmap, texts in their colours")
     # Focus starts on Button1; Tab goes to Button2 and back.
     expect_focus_on(welcome, "welcome Button1", ["welcome Button2"])
@@ -358,13 +389,9 @@ def case_welcome(work):
     print("focus on Button1, Tab to Button2 and back")
     # The skin lights the button under the mouse, as the Qt skin does.
     xdotool("mousemove", "--window", str(welcome), "230", "300")
-    time.sleep(0.4)
-    if pixel(welcome, 8, 284) != HOVER_BORDER:
-        fail("Button2 is not lit under the mouse: %s" % (pixel(welcome, 8, 284),))
+    expect_pixel(welcome, 8, 284, HOVER_BORDER, "Button2 under the mouse")
     xdotool("mousemove", "--window", str(welcome), "230", "140")
-    time.sleep(0.4)
-    if pixel(welcome, 8, 284) != BORDER:
-        fail("Button2 stays lit after the mouse left")
+    expect_pixel(welcome, 8, 284, BORDER, "Button2 after the mouse left")
     close_box(welcome)
     launcher.expect_end()
     launcher.expect_no_record()
@@ -417,9 +444,11 @@ def case_template(work):
     if "WM_TRANSIENT_FOR(WINDOW): window id # 0x%x" % welcome not in window_properties(chooser):
         fail("the chooser is not owned by the welcome window")
     # The list's scroll bar in the skin: its arrows in the accent blue.
-    for name, box in [("up", (398, 161, 18, 18)), ("down", (398, 310, 18, 18))]:
-        if count_colour(chooser, box, ACCENT_BLUE) < 5:
-            fail("the list's %s arrow is not drawn by the skin" % name)
+    def check_arrows():
+        for name, box in [("up", (398, 161, 18, 18)), ("down", (398, 310, 18, 18))]:
+            if count_colour(chooser, box, ACCENT_BLUE) < 5:
+                fail("the list's %s arrow is not drawn by the skin" % name)
+    eventually(check_arrows)
     templates = os.path.join(program, "Templates")
     expect_preview(chooser, os.path.join(templates, "1.jpg"))
     key(chooser, "Down")
@@ -439,8 +468,7 @@ def case_template(work):
     key(chooser, "Tab")
     expect_focus_on(chooser, "chooser Button1", [])
     key(chooser, "Tab")
-    if pixel(chooser, 432, 308) != BORDER:
-        fail("Load Template kept the focus after Tab")
+    expect_pixel(chooser, 432, 308, BORDER, "Load Template after Tab to the list")
     click(chooser, 544, 308)
     launcher.expect_end()
     launcher.expect_record("arguments 1", "argument " + windows_path(os.path.join(templates, "2", "2.htm")),
@@ -492,12 +520,14 @@ def case_dpi(work, dpi):
         got = geometry(welcome)
         if (got["WIDTH"], got["HEIGHT"]) != (scaled(470), scaled(331)):
             fail("welcome window %dx%d at %d dpi" % (got["WIDTH"], got["HEIGHT"], dpi))
-        # Button1 has the focus: its 2-pixel border at its scaled place.
-        x, y = scaled(8), scaled(184 + 28)
-        if pixel(welcome, x, y) != FOCUS_BORDER or pixel(welcome, x - 1, y) != WHITE:
-            fail("Button1 is not at its scaled place")
-        if count_colour(welcome, (scaled(8), scaled(128), scaled(80), scaled(18)), ACCENT_BLUE) < 15:
-            fail("no \"Welcome\" in its scaled box")
+        def check_welcome():
+            # Button1 has the focus: its 2-pixel border at its scaled place.
+            x, y = scaled(8), scaled(184 + 28)
+            if pixel(welcome, x, y) != FOCUS_BORDER or pixel(welcome, x - 1, y) != WHITE:
+                fail("Button1 is not at its scaled place")
+            if count_colour(welcome, (scaled(8), scaled(128), scaled(80), scaled(18)), ACCENT_BLUE) < 15:
+                fail("no \"Welcome\" in its scaled box")
+        eventually(check_welcome)
         click(welcome, scaled(230), scaled(284))
         chooser = find_window(CHOOSER)
         time.sleep(0.5)
@@ -508,9 +538,10 @@ def case_dpi(work, dpi):
             if (got["WIDTH"], got["HEIGHT"]) != (scaled(677), scaled(346)):
                 fail("chooser %dx%d at %d dpi" % (got["WIDTH"], got["HEIGHT"], dpi))
             # The preview drawn at the display's scale: 320 x 180 cut to 200 x 113.
-            corner = pixel(chooser, scaled(448 + 199) - 1, scaled(162 + 112) - 1)
-            if corner == WHITE:
-                fail("the preview does not fill its scaled area")
+            def check_preview_corner():
+                if pixel(chooser, scaled(448 + 199) - 1, scaled(162 + 112) - 1) == WHITE:
+                    fail("the preview does not fill its scaled area")
+            eventually(check_preview_corner)
         elif got["HEIGHT"] != scaled(346):
             fail("chooser %dx%d at %d dpi" % (got["WIDTH"], got["HEIGHT"], dpi))
         close_box(chooser)
