@@ -2,6 +2,8 @@
 
 #include "SkinData.h"
 
+#include <oleacc.h>
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -130,6 +132,7 @@ Form::Form(const layout::Window& table, FormHandlers handlers, const SkinData& s
 Form::~Form()
 {
     if (window_) {
+        ForgetAccessibleExtras(window_);
         SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
         DestroyWindow(window_);
     }
@@ -155,6 +158,8 @@ void Form::create(HWND owner, bool taskbarEntry)
     window_ = window;
     dpi_ = DpiOf(window_);
     backgroundBrush_ = CreateSolidBrush(colourOf(table_.colour));
+    // Read as a dialog, with its prompt after its caption.
+    SetAccessibleExtras(window_, {Wide(table_.accessibleDescription), ROLE_SYSTEM_DIALOG, {}}, false);
     createControls();
     placeControls();
 }
@@ -364,6 +369,12 @@ void Form::setPicture(const char* name, Picture picture)
     }
 }
 
+void Form::setAccessibleExtras(const char* name, AccessibleExtras extras)
+{
+    if (const HWND window = control(name))
+        SetAccessibleExtras(window, std::move(extras), true);
+}
+
 const Form::Child* Form::childOf(HWND window) const
 {
     for (const Child& child : children_) {
@@ -511,6 +522,13 @@ LRESULT Form::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CLOSE:
         closing();
         return 0;
+    case WM_GETOBJECT:
+        if (const LRESULT answer = AnswerAccessibleObject(window_, wParam, lParam))
+            return answer;
+        break;
+    case WM_NCDESTROY:
+        ForgetAccessibleExtras(window_);
+        break;
     default:
         break;
     }

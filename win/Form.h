@@ -5,6 +5,7 @@
 // follow the window to a monitor of another dpi.
 #pragma once
 
+#include "Accessible.h"
 #include "Layout.h"
 #include "Picture.h"
 
@@ -42,6 +43,8 @@ public:
 
     // The picture shown by a picture control; the old one is released.
     void setPicture(const char* name, Picture picture);
+    // What a screen reader reads of a control beyond its name.
+    void setAccessibleExtras(const char* name, AccessibleExtras extras);
 
     // Window messages go through here; the base handles layout and drawing.
     virtual LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);

@@ -8,6 +8,20 @@
 
 #include <string>
 
+namespace {
+
+std::wstring WideFromUtf8(const std::string& text)
+{
+    if (text.empty())
+        return {};
+    const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(size), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
+    return wide;
+}
+
+}  // namespace
+
 TSelectTemplateForm::TSelectTemplateForm(const SkinData& skin, launch::LauncherRoad& road, bool lowColourDisplay)
     : Form(layout::ChooserWindow,
            {{"TemplatesClick", [this] { TemplatesClick(); }}, {"Button1Click", [this] { Button1Click(); }}}, skin),
@@ -56,8 +70,19 @@ void TSelectTemplateForm::TemplatesClick()
     if (!bitmap)
         return;
     Picture picture = Picture::FromBitmap(*bitmap);
-    if (!picture.empty())
-        setPicture(layout::PreviewControl.name, std::move(picture));
+    if (picture.empty())
+        return;
+    setPicture(layout::PreviewControl.name, std::move(picture));
+    // The picture's words go with the picture, so a preview that failed to
+    // load changes neither. A screen reader reads the focused entry as the
+    // selection moves: the entry is named with the words, which begin with
+    // its visible label.
+    const std::string words = launch::TemplatePreviewDescription(number, bitmap->comment);
+    const std::wstring description = WideFromUtf8(words);
+    setAccessibleExtras(layout::PreviewControl.name, {description, 0, {}});
+    entries_.entryNames[selectedPosition() + 1] = description;
+    setAccessibleExtras("Templates", entries_);
+    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, control("Templates"), OBJID_CLIENT, selectedPosition() + 1);
 }
 
 void TSelectTemplateForm::Button1Click()

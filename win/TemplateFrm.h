@@ -27,5 +27,7 @@ private:
 
     launch::LauncherRoad& road_;
     bool lowColourDisplay_;
+    // Entries named with their picture's words once shown, as in the Qt build.
+    AccessibleExtras entries_;
     bool closed_ = false;
 };

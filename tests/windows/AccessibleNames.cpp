@@ -1,5 +1,6 @@
-// Prints what a screen reader gets for each control of a window: class, role
-// and name through Windows' accessibility interface (MSAA), one per line.
+// Prints what a screen reader gets from a window and each of its controls
+// through Windows' accessibility interface (MSAA), one per line: class, role,
+// name, description; for a list also its selected entry's name.
 //   AccessibleNames <window caption>
 #include <windows.h>
 #include <oleacc.h>
@@ -20,17 +21,22 @@ std::string Utf8(const wchar_t* text)
     return result;
 }
 
-BOOL CALLBACK PrintControl(HWND control, LPARAM)
+std::string Text(BSTR text)
 {
-    wchar_t className[64] = {};
-    GetClassNameW(control, className, 64);
+    std::string result = Utf8(text);
+    SysFreeString(text);
+    return result;
+}
+
+void PrintObject(HWND window, const char* what)
+{
     IAccessible* accessible = nullptr;
     // __uuidof: the import library's IID_IAccessible resolves to a thunk under mingw.
-    const HRESULT result = AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+    const HRESULT result = AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
                                                       reinterpret_cast<void**>(&accessible));
     if (FAILED(result)) {
-        std::printf("%s\t?\t%08lx\n", Utf8(className).c_str(), static_cast<unsigned long>(result));
-        return TRUE;
+        std::printf("%s\t?\t\t%08lx\n", what, static_cast<unsigned long>(result));
+        return;
     }
     VARIANT self;
     VariantInit(&self);
@@ -38,15 +44,36 @@ BOOL CALLBACK PrintControl(HWND control, LPARAM)
     self.lVal = CHILDID_SELF;
     BSTR name = nullptr;
     accessible->get_accName(self, &name);
+    BSTR description = nullptr;
+    accessible->get_accDescription(self, &description);
     VARIANT role;
     VariantInit(&role);
     accessible->get_accRole(self, &role);
     wchar_t roleText[64] = {};
     if (role.vt == VT_I4)
         GetRoleTextW(static_cast<DWORD>(role.lVal), roleText, 64);
-    std::printf("%s\t%s\t%s\n", Utf8(className).c_str(), Utf8(roleText).c_str(), Utf8(name).c_str());
-    SysFreeString(name);
+    std::printf("%s\t%s\t%s\t%s\n", what, Utf8(roleText).c_str(), Text(name).c_str(), Text(description).c_str());
+
+    const LRESULT selected = SendMessageW(window, LB_GETCURSEL, 0, 0);
+    wchar_t className[64] = {};
+    GetClassNameW(window, className, 64);
+    if (lstrcmpiW(className, L"ListBox") == 0 && selected >= 0) {
+        VARIANT entry;
+        VariantInit(&entry);
+        entry.vt = VT_I4;
+        entry.lVal = static_cast<LONG>(selected) + 1;
+        BSTR entryName = nullptr;
+        accessible->get_accName(entry, &entryName);
+        std::printf("entry\t\t%s\t\n", Text(entryName).c_str());
+    }
     accessible->Release();
+}
+
+BOOL CALLBACK PrintControl(HWND control, LPARAM)
+{
+    wchar_t className[64] = {};
+    GetClassNameW(control, className, 64);
+    PrintObject(control, Utf8(className).c_str());
     return TRUE;
 }
 
@@ -62,6 +89,7 @@ int main(int argc, char** argv)
         std::printf("no window \"%s\"\n", argv[1]);
         return 1;
     }
+    PrintObject(window, "window");
     EnumChildWindows(window, PrintControl, 0);
     CoUninitialize();
     return 0;

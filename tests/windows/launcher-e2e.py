@@ -552,37 +552,59 @@ def case_dpi(work, dpi):
         set_dpi(96)
 
 
-def accessible_names(caption):
-    """(class, name) of each control, as a screen reader gets them (MSAA)."""
+def accessible_objects(caption):
+    """(what, role, name, description) of the window and each control, as a
+    screen reader gets them (MSAA); what: "window", a class, or "entry"
+    for a list's selected entry."""
     result = run_wine(EXTRA, caption)
     if result.returncode != 0:
-        fail("cannot read the accessible names of \"%s\": %s" % (caption, result.stdout + result.stderr))
-    controls = [tuple(line.split("\t")) for line in result.stdout.splitlines() if line]
-    return [(control[0], control[2] if len(control) > 2 else "") for control in controls]
+        fail("cannot read the accessible objects of \"%s\": %s" % (caption, result.stdout + result.stderr))
+    return [tuple((line.split("\t") + ["", "", ""])[:4]) for line in result.stdout.splitlines() if line]
 
 
 def case_accessible_names(work):
     """Every control has a name; the list is named by its label, the preview
-    and the banner by the layout."""
+    and the banner by the layout; the windows read as dialogs with their
+    prompt; the preview and the selected entry carry the picture's words."""
     program = make_program(work)
+    words = "Template #2: a test pattern of squares and gradients"
+    subprocess.run(["wrjpgcom", "-replace", "-comment", words, os.path.join(program, "Templates", "2.jpg")],
+                   stdout=open(os.path.join(work, "2.jpg"), "wb"), check=True)
+    shutil.move(os.path.join(work, "2.jpg"), os.path.join(program, "Templates", "2.jpg"))
     launcher = Launcher(work, program, program)
     find_window(WELCOME)
-    welcome = accessible_names(WELCOME)
-    expected = [("Static", "Tolvane"), ("Static", "Welcome"),
+    welcome = eventually(accessible_objects, WELCOME)
+    expected = [("window", "dialog", WELCOME, "Please select how you would like to proceed further:"),
+                ("Static", "Tolvane"), ("Static", "Welcome"),
                 ("Static", "Please select how you would like to proceed further:"),
                 ("Button", "Create A New, Empty Web Page"), ("Button", "Load An Existing Web Site Template")]
-    if sorted(welcome) != sorted(expected):
+    got = [welcome[0]] + sorted((what, name) for what, _, name, _ in welcome[1:])
+    if got != [expected[0]] + sorted(expected[1:]):
         fail("welcome window: %s" % welcome)
     chooser_window = open_chooser(launcher)
-    chooser = accessible_names(CHOOSER)
-    unnamed = [control for control in chooser if not control[1]]
-    if unnamed or len(chooser) != 6:
-        fail("chooser: %s" % chooser)
-    for want in [("ListBox", "Select template to use:"), ("Static", "Template preview:"), ("Static", "Tolvane"),
-                 ("Button", "Load Template")]:
-        if want not in chooser:
-            fail("chooser has no %s named \"%s\": %s" % (want[0], want[1], chooser))
-    print("accessible names: %s | %s" % (welcome, chooser))
+
+    def check_chooser(preview_words):
+        chooser = accessible_objects(CHOOSER)
+        controls = [(what, name) for what, _, name, _ in chooser if what not in ("window", "entry")]
+        if any(not name for _, name in controls) or len(controls) != 6:
+            fail("chooser: %s" % chooser)
+        for want in [("ListBox", "Select template to use:"), ("Static", "Template preview:"),
+                     ("Static", "Tolvane"), ("Button", "Load Template")]:
+            if want not in controls:
+                fail("chooser has no %s named \"%s\": %s" % (want[0], want[1], chooser))
+        if chooser[0][:3] != ("window", "dialog", CHOOSER):
+            fail("the chooser does not read as a dialog: %s" % (chooser[0],))
+        described = [description for what, _, name, description in chooser if name == "Template preview:"]
+        if preview_words not in described:
+            fail("the preview is not described as \"%s\": %s" % (preview_words, described))
+        if ("entry", "", preview_words, "") not in chooser:
+            fail("the selected entry is not named \"%s\": %s" % (preview_words, chooser))
+        return chooser
+
+    first = eventually(check_chooser, "Template #1")
+    key(chooser_window, "Down")
+    second = eventually(check_chooser, words)
+    print("accessible objects:\n  %s\n  %s\n  after Down: %s" % (welcome, first, second))
     close_box(chooser_window)
     launcher.expect_end()
 
