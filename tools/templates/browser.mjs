@@ -1,0 +1,174 @@
+// Everything about the templates that needs a real browser, in one headless
+// Debian chromium driven by puppeteer-core:
+//
+//   node browser.mjs shots <Templates> <out> [n...]   1280 x 723 PNG of each home page
+//   node browser.mjs check <Templates> [n...]         every page: axe-core at 375 and 1280 px,
+//                                                      no sideways scrolling from 320 to 1920 px,
+//                                                      every picture loads, no request leaves the folder
+//
+// Pages run two at a time; a page is loaded once and resized for each width.
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { pathToFileURL } from "node:url";
+import { createRequire } from "node:module";
+import puppeteer from "puppeteer-core";
+
+const require = createRequire(import.meta.url);
+const AXE = require.resolve("axe-core/axe.min.js");
+const SHOT = { width: 1280, height: 723 };
+const AXE_WIDTHS = [375, 1280];
+const OVERFLOW_WIDTHS = [320, 375, 768, 1024, 1280, 1920];
+const PARALLEL = 2;
+
+async function launch() {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), "tolvane-chromium-"));
+  const browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
+    headless: true,
+    userDataDir: profile,
+    args: ["--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-background-networking",
+           "--disable-component-update", "--disable-sync", "--hide-scrollbars", "--font-render-hinting=none",
+           // Pages run side by side; a page in a background tab must not be throttled.
+           "--disable-background-timer-throttling", "--disable-backgrounding-occluded-windows",
+           "--disable-renderer-backgrounding"],
+  });
+  const close = async () => {
+    await browser.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  };
+  return { browser, close };
+}
+
+function numbersFrom(args, root) {
+  if (args.length) return args.map(Number);
+  return fs.readdirSync(root).filter((n) => /^\d+$/.test(n)).map(Number).sort((a, b) => a - b);
+}
+
+// Each worker has a browser of its own: a tab in the background of a shared
+// browser may never produce a frame to screenshot.
+async function inParallel(items, work) {
+  let next = 0;
+  const workers = Array.from({ length: PARALLEL }, async () => {
+    const { browser, close } = await launch();
+    try {
+      while (next < items.length) {
+        const item = items[next++];
+        await work(browser, item);
+      }
+    } finally {
+      await close();
+    }
+  });
+  await Promise.all(workers);
+}
+
+// Loads a page and waits for its fonts and every picture, lazy ones included.
+async function loadFully(page, file) {
+  await page.goto(pathToFileURL(file).href, { waitUntil: "load" });
+  await page.evaluate(async () => {
+    document.querySelectorAll('img[loading="lazy"]').forEach((img) => { img.loading = "eager"; });
+    await Promise.all([...document.images].map((img) => (img.complete ? null : new Promise((done) => {
+      img.addEventListener("load", done); img.addEventListener("error", done);
+    }))));
+    await document.fonts.ready;
+  });
+}
+
+async function shots(root, out, numbers) {
+  await inParallel(numbers, async (browser, n) => {
+    const page = await browser.newPage();
+    await page.setViewport({ ...SHOT, deviceScaleFactor: 1 });
+    await loadFully(page, path.join(root, String(n), `${n}.htm`));
+    await page.screenshot({ path: path.join(out, `${n}.png`), clip: { x: 0, y: 0, ...SHOT } });
+    await page.close();
+  });
+}
+
+// One tab per worker, reused for every page: axe-core is injected into each
+// new document, and requests are judged against the page being checked.
+async function checkerTab(browser) {
+  if (browser.checkerTab) return browser.checkerTab;
+  const page = await browser.newPage();
+  const tab = { page, folderUrl: "", where: "", problems: [] };
+  await page.evaluateOnNewDocument(fs.readFileSync(AXE, "utf8"));
+  await page.setRequestInterception(true);
+  page.on("request", (request) => {
+    const url = request.url();
+    // data: URLs are the browser's own (date and time field icons); the pages have none.
+    if (url.startsWith(tab.folderUrl) || url.startsWith("data:")) {
+      request.continue();
+    } else {
+      tab.problems.push(`${tab.where}: request outside the template folder: ${url}`);
+      request.abort();
+    }
+  });
+  page.on("pageerror", (error) => tab.problems.push(`${tab.where}: script error ${error.message}`));
+  browser.checkerTab = tab;
+  return tab;
+}
+
+async function checkPage(browser, root, n, file, problems, totals) {
+  const tab = await checkerTab(browser);
+  const page = tab.page;
+  const folder = path.join(root, String(n));
+  tab.folderUrl = pathToFileURL(folder).href + "/";
+  tab.where = `${n}/${file}`;
+  tab.problems = problems;
+  const where = tab.where;
+  await page.setViewport({ width: 1280, height: 800 });
+  await loadFully(page, path.join(folder, file));
+
+  const broken = await page.evaluate(() => [...document.images].filter((img) => !img.naturalWidth).map((img) => img.getAttribute("src")));
+  for (const src of broken) problems.push(`${where}: picture does not load: ${src}`);
+
+  for (const width of OVERFLOW_WIDTHS) {
+    await page.setViewport({ width, height: 800 });
+    const extra = await page.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth);
+    totals.widths++;
+    if (extra > 0) problems.push(`${where}: ${extra} px sideways scrolling at ${width} px`);
+  }
+
+  for (const width of AXE_WIDTHS) {
+    await page.setViewport({ width, height: 800 });
+    const result = await page.evaluate(async () => {
+      const r = await window.axe.run(document, {
+        runOnly: { type: "tag", values: ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22aa", "best-practice"] },
+        resultTypes: ["violations"],
+      });
+      return r.violations.map((v) => `${v.id} (${v.impact}): ${v.nodes.slice(0, 3).map((node) => node.target.join(" ")).join(", ")}`);
+    });
+    totals.axeRuns++;
+    for (const v of result) problems.push(`${where} at ${width} px: axe ${v}`);
+  }
+  totals.pages++;
+}
+
+async function check(root, numbers) {
+  const problems = [];
+  const totals = { pages: 0, widths: 0, axeRuns: 0 };
+  const jobs = [];
+  for (const n of numbers) {
+    for (const file of fs.readdirSync(path.join(root, String(n))).filter((f) => f.endsWith(".htm")).sort()) {
+      jobs.push([n, file]);
+    }
+  }
+  await inParallel(jobs, (browser, [n, file]) => checkPage(browser, root, n, file, problems, totals).catch((e) => {
+    problems.push(`${n}/${file}: ${e.message}`);
+  }));
+  console.log(`browser: ${totals.pages} pages, ${totals.axeRuns} axe-core runs (375 and 1280 px), ` +
+              `${totals.widths} page widths (320-1920 px): ${problems.length} problems`);
+  for (const p of problems.sort()) console.log("  " + p);
+  return problems.length ? 1 : 0;
+}
+
+const [mode, root, ...rest] = process.argv.slice(2);
+if (mode === "shots") {
+  const [out, ...numbers] = rest;
+  await shots(path.resolve(root), path.resolve(out), numbersFrom(numbers, root));
+} else if (mode === "check") {
+  process.exitCode = await check(path.resolve(root), numbersFrom(rest, root));
+} else {
+  console.error("usage: browser.mjs shots <Templates> <out> [n...] | check <Templates> [n...]");
+  process.exitCode = 2;
+}

@@ -1,0 +1,520 @@
+"""Turns one site description (kinds.py) and one look (looks.py) into pages.
+
+A site is a list of pages; a page is a list of sections such as
+("hero", {...}) or ("priced", {...}); each section type has one render_*
+function here. The look decides how the shared parts are laid out (header,
+home page hero, card style, fonts, colours); the kind decides which sections
+exist. Pictures are requested through Site.picture() and drawn afterwards.
+"""
+import html
+import re
+
+PAGE = """<!DOCTYPE html>
+<html lang="en-GB">
+<head>
+<meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<title>{title}</title>
+<meta name="description" content="{description}">
+<link rel="icon" href="images/logo.svg" type="image/svg+xml">
+<link rel="stylesheet" href="style.css">
+</head>
+<body class="{body_class}">
+<a class="skip" href="#main">Skip to content</a>
+{header}
+<main id="main">
+{main}
+</main>
+{footer}
+</body>
+</html>
+"""
+
+PICTURE_NOTE = ("<!-- Picture: to use your own, replace the file named in src (and in srcset, if any) "
+                "and make the alt text describe what your picture shows. -->")
+FORM_NOTE = ("<!-- Form: action=\"thanks.htm\" is a placeholder that only shows the thank-you page. "
+             "Replace it with the address your form service or web host gives you "
+             "(and method=\"get\" with \"post\" if it asks for that). -->")
+
+SIZES = {
+    "wide": (1200, 750), "square": (800, 800), "card": (640, 480), "tall": (600, 760),
+    "avatar": (240, 240), "banner": (1440, 720),
+}
+
+PHOTO_WIDTHS = (480, 960, 1600)
+
+
+def esc(text):
+    return html.escape(text, quote=True)
+
+
+class Site:
+    def __init__(self, number, kind, content, look, palette):
+        self.number = number
+        self.kind = kind
+        self.content = content
+        self.look = look
+        self.palette = palette
+        self.pictures = {}  # file name -> (subjects, size, style)
+        self.photos = set()
+        self.blocks = {"base", "header", "footer", "page-head"}
+        self.pages = content["pages"]
+
+    def home_file(self):
+        return "%d.htm" % self.number
+
+    def file_of(self, page):
+        return self.home_file() if page["file"] == "home" else page["file"]
+
+    def picture(self, subjects, alt, size="card", style=None, css_class="", lazy=True):
+        if isinstance(subjects, str):
+            subjects = [subjects]
+        if subjects[0] == "photo:meadow":
+            return self.photo("meadow", alt, css_class, lazy)
+        style = style or self.look["art_style"]
+        if size == "avatar":
+            style = "circle"
+        name = "-".join(subjects) + ("" if size == "card" else "-" + size)
+        self.pictures[name + ".svg"] = (subjects, size, style)
+        w, h = SIZES[size]
+        cls = ' class="%s"' % css_class if css_class else ""
+        loading = ' loading="lazy"' if lazy else ""
+        return '<img src="images/%s.svg" alt="%s" width="%d" height="%d"%s%s>' % (name, esc(alt), w, h, cls, loading)
+
+    def photo(self, name, alt, css_class="", lazy=True):
+        self.photos.add(name)
+        srcset = ", ".join("images/%s-%d.jpg %dw" % (name, w, w) for w in PHOTO_WIDTHS)
+        cls = ' class="%s"' % css_class if css_class else ""
+        loading = ' loading="lazy"' if lazy else ""
+        return ('<img src="images/%s-960.jpg" srcset="%s" sizes="100vw" alt="%s" width="1600" height="900"%s%s>'
+                % (name, srcset, esc(alt), cls, loading))
+
+
+# ---------------------------------------------------------------- shared parts
+
+def nav_items(site, current):
+    items = []
+    for page in site.pages:
+        if page.get("hidden"):
+            continue
+        href = site.file_of(page)
+        mark = ' aria-current="page"' if page is current else ""
+        items.append('<li><a href="%s"%s>%s</a></li>' % (href, mark, page["nav"]))
+    return "\n        ".join(items)
+
+
+def render_header(site, current):
+    c = site.content
+    return """<header class="site-header">
+  <div class="wrap bar">
+    <a class="brand" href="{home}"><img src="images/logo.svg" alt="" width="48" height="48"><span>{name}</span></a>
+    <input type="checkbox" id="nav-toggle" class="nav-toggle">
+    <label for="nav-toggle" class="nav-label">Menu</label>
+    <nav class="site-nav" aria-label="Main">
+      <ul>
+        {items}
+      </ul>
+    </nav>
+  </div>
+</header>""".format(home=site.home_file(), name=c["name"], items=nav_items(site, current))
+
+
+def render_footer(site):
+    c = site.content
+    pages = "\n        ".join('<li><a href="%s">%s</a></li>' % (site.file_of(p), p["nav"])
+                              for p in site.pages if not p.get("hidden"))
+    contact = c["contact"]
+    lines = "<br>".join(contact["address"])
+    return """<footer class="site-footer">
+  <div class="wrap">
+    <div class="foot-grid">
+      <div>
+        <a class="brand" href="{home}"><img src="images/logo.svg" alt="" width="48" height="48"><span>{name}</span></a>
+        <p>{blurb}</p>
+      </div>
+      <nav aria-label="Footer">
+        <h2>Pages</h2>
+        <ul>
+        {pages}
+        </ul>
+      </nav>
+      <div>
+        <h2>{contact_title}</h2>
+        <p>{lines}<br>
+        <a href="tel:{tel}">{phone}</a><br>
+        <a href="mailto:{email}">{email}</a></p>
+      </div>
+    </div>
+    <p class="small-print">© {name}. All rights reserved.</p>
+  </div>
+</footer>""".format(home=site.home_file(), name=c["name"], blurb=c["blurb"], pages=pages,
+                    contact_title=contact.get("title", "Contact"), lines=lines,
+                    tel=re.sub(r"[^0-9+]", "", contact["phone"].replace("01632", "+441632")),
+                    phone=contact["phone"], email=contact["email"])
+
+
+# ---------------------------------------------------------------- sections
+
+def actions(items, cls="actions"):
+    if not items:
+        return ""
+    links = []
+    for i, (text, href) in enumerate(items):
+        links.append('<a class="btn%s" href="%s">%s</a>' % ("" if i == 0 else " ghost", href, text))
+    return '<div class="%s">%s</div>' % (cls, "".join(links))
+
+
+def resolve(site, href):
+    return site.home_file() if href == "home" else href
+
+
+def hero_text(site, s, heading="h1"):
+    eyebrow = '<span class="eyebrow">%s</span>' % s["eyebrow"] if s.get("eyebrow") else ""
+    lead = '<p class="lead">%s</p>' % s["lead"] if s.get("lead") else ""
+    acts = actions([(t, resolve(site, h)) for t, h in s.get("actions", [])])
+    return "%s<%s>%s</%s>%s%s" % (eyebrow, heading, s["title"], heading, lead, acts)
+
+
+def render_hero(site, s):
+    style = s.get("style") or site.look["hero"]
+    site.blocks.update({"hero", "hero-" + style})
+    pic = s.get("picture")
+    text = hero_text(site, s)
+    if style == "overlay":
+        img = site.picture(pic[0], pic[1], "banner", lazy=False)
+        return ('<section class="hero hero-overlay">\n  %s\n  %s\n  <div class="wrap"><div class="narrow">%s</div></div>\n</section>'
+                % (PICTURE_NOTE, img, text))
+    if style == "centred":
+        img = site.picture(pic[0], pic[1], "banner", lazy=False) if pic else ""
+        figure = '<div class="hero-pic">%s\n%s</div>' % (PICTURE_NOTE, img) if img else ""
+        return '<section class="hero hero-centred">\n  <div class="wrap">%s%s</div>\n</section>' % (text, figure)
+    if style == "editorial":
+        img = site.picture(pic[0], pic[1], "tall", lazy=False)
+        caption = '<figcaption>%s</figcaption>' % s["caption"] if s.get("caption") else ""
+        eyebrow = '<span class="eyebrow">%s</span>' % s["eyebrow"] if s.get("eyebrow") else ""
+        lead = '<p class="lead">%s</p>' % s["lead"] if s.get("lead") else ""
+        acts = actions([(t, resolve(site, h)) for t, h in s.get("actions", [])])
+        return ('<section class="hero hero-editorial">\n  <div class="wrap ed-grid">\n    <div>%s<h1>%s</h1></div>\n'
+                '    %s\n    <figure>%s%s</figure>\n    <div class="ed-side">%s%s</div>\n  </div>\n</section>'
+                % (eyebrow, s["title"], PICTURE_NOTE, img, caption, lead, acts))
+    if style == "band":
+        img = site.picture(pic[0], pic[1], "square", lazy=False)
+        return ('<section class="hero hero-band">\n  <div class="wrap band-grid">\n    <div>%s</div>\n    %s\n'
+                '    <div class="disc">%s</div>\n  </div>\n</section>' % (text, PICTURE_NOTE, img))
+    if style == "minimal":
+        return ('<section class="hero hero-minimal">\n  <div class="wrap"><hr class="rule">%s</div>\n</section>' % text)
+    # split
+    img = site.picture(pic[0], pic[1], "wide", lazy=False)
+    flip = " flip" if site.look.get("flip") else ""
+    return ('<section class="hero hero-split">\n  <div class="wrap split%s">\n    <div>%s</div>\n    %s\n    %s\n  </div>\n</section>'
+            % (flip, text, PICTURE_NOTE, img))
+
+
+def render_page_head(site, s):
+    intro = '<p class="lead">%s</p>' % s["intro"] if s.get("intro") else ""
+    return '<div class="page-head">\n  <div class="wrap"><h1>%s</h1>%s</div>\n</div>' % (s["title"], intro)
+
+
+def section(inner, s, extra_class=""):
+    """A titled band is a <section>; an untitled one (the list under a page heading) a <div>."""
+    cls = "section" + (" alt" if s.get("alt") else "") + extra_class
+    anchor = ' id="%s"' % s["id"] if s.get("id") else ""
+    tag = "section" if s.get("title") else "div"
+    return '<%s class="%s"%s>\n  <div class="wrap">\n%s\n  </div>\n</%s>' % (tag, cls, anchor, inner, tag)
+
+
+def head(s, centre=False):
+    if not s.get("title"):
+        return ""
+    intro = "<p>%s</p>" % s["intro"] if s.get("intro") else ""
+    return '    <div class="section-head%s"><h2>%s</h2>%s</div>' % (" centre" if centre else "", s["title"], intro)
+
+
+def item_heading(s, text):
+    """Item headings are h3 under a section title, else h2 styled the same, so no level is skipped."""
+    if s.get("title"):
+        return "<h3>%s</h3>" % text
+    return '<h2 class="h3">%s</h2>' % text
+
+
+def cols_class(count):
+    return {1: "cols", 2: "cols cols-2", 3: "cols cols-3", 4: "cols cols-4", 6: "cols cols-3 even", 8: "cols cols-4"}[count]
+
+
+def render_features(site, s):
+    cards = []
+    for item in s["items"]:
+        title, text = item[0], item[1]
+        pic = site.picture(item[2], item[3], "card") if len(item) > 2 and item[2] else ""
+        link = '<a href="%s">%s</a>' % (item[5], item[4]) if len(item) > 5 else ""
+        cards.append('<div class="card">%s%s<p>%s</p>%s</div>' % (pic, item_heading(s, title), text, link))
+    note = "    " + PICTURE_NOTE + "\n" if any(len(i) > 2 and i[2] for i in s["items"]) else ""
+    return section("%s\n%s    <div class=\"%s\">\n      %s\n    </div>"
+                   % (head(s, s.get("centre", False)), note, cols_class(len(cards)), "\n      ".join(cards)), s)
+
+
+def render_cards(site, s):
+    """Products, rooms, plans, listings: a picture, facts, a price and one button each."""
+    cards = []
+    for item in s["items"]:
+        pic = site.picture(item["picture"][0], item["picture"][1], "card") if item.get("picture") else ""
+        tag = '<span class="tag">%s</span>' % item["tag"] if item.get("tag") else ""
+        facts = ('<ul class="meta">%s</ul>' % "".join("<li>%s</li>" % f for f in item["facts"])) if item.get("facts") else ""
+        text = "<p>%s</p>" % item["text"] if item.get("text") else ""
+        price = '<span class="price">%s</span>' % item["price"] if item.get("price") else ""
+        button = '<a class="btn" href="%s">%s</a>' % (resolve(site, item["href"]), item["button"]) if item.get("button") else ""
+        foot = '<div class="card-foot">%s%s</div>' % (price, button) if (price or button) else ""
+        cards.append('<div class="card">%s%s%s%s%s%s</div>' % (pic, tag, item_heading(s, item["title"]), text, facts, foot))
+    note = "    " + PICTURE_NOTE + "\n" if any(i.get("picture") for i in s["items"]) else ""
+    return section("%s\n%s    <div class=\"%s\">\n      %s\n    </div>"
+                   % (head(s), note, cols_class(len(cards)), "\n      ".join(cards)), s)
+
+
+def render_priced(site, s):
+    site.blocks.add("priced")
+    groups = []
+    for title, rows in s["groups"]:
+        items = []
+        for row in rows:
+            name, price = row[0], row[1]
+            desc = "<p>%s</p>" % row[2] if len(row) > 2 and row[2] else ""
+            items.append('<li><div class="item"><span>%s</span><span class="price">%s</span></div>%s</li>' % (name, price, desc))
+        groups.append('<div>%s<ul class="priced">%s</ul></div>' % (item_heading(s, title), "".join(items)))
+    return section('%s\n    <div class="menu-cols">\n      %s\n    </div>' % (head(s), "\n      ".join(groups)), s)
+
+
+def render_gallery(site, s):
+    site.blocks.add("gallery")
+    items = []
+    for pic in s["items"]:
+        img = site.picture(pic[0], pic[1], "card")
+        caption = "<figcaption>%s</figcaption>" % pic[2] if len(pic) > 2 else ""
+        items.append("<li><figure>%s%s</figure></li>" % (img, caption))
+    four = " four" if len(items) in (4, 8) else ""
+    return section('%s\n    %s\n    <ul class="gallery%s">\n      %s\n    </ul>'
+                   % (head(s), PICTURE_NOTE, four, "\n      ".join(items)), s)
+
+
+def render_quotes(site, s):
+    site.blocks.add("quotes")
+    quotes = []
+    for text, who, avatar in s["items"]:
+        img = site.picture(avatar, "", "avatar") if avatar else ""
+        quotes.append('<blockquote class="card quote"><p>“%s”</p><footer>%s<cite>%s</cite></footer></blockquote>' % (text, img, who))
+    return section("%s\n    <div class=\"%s\">\n      %s\n    </div>" % (head(s), cols_class(len(quotes)), "\n      ".join(quotes)), s)
+
+
+def render_people(site, s):
+    site.blocks.add("people")
+    people = []
+    for name, role, avatar, text in s["items"]:
+        img = site.picture(avatar, "Portrait illustration of " + name, "avatar")
+        people.append('<div class="person">%s%s<p class="muted">%s</p><p>%s</p></div>' % (img, item_heading(s, name), role, text))
+    return section("%s\n    %s\n    <div class=\"%s\">\n      %s\n    </div>"
+                   % (head(s), PICTURE_NOTE, cols_class(len(people)), "\n      ".join(people)), s)
+
+
+def render_timeline(site, s):
+    site.blocks.add("timeline")
+    items = "".join('<li><span class="when">%s</span>%s<p>%s</p></li>' % (w, item_heading(s, t), d) for w, t, d in s["items"])
+    return section('%s\n    <ol class="timeline narrow">%s</ol>' % (head(s), items), s)
+
+
+def render_table(site, s):
+    headers = "".join('<th scope="col"%s>%s</th>' % (' class="num"' if i in s.get("numeric", ()) else "", h)
+                      for i, h in enumerate(s["head"]))
+    rows = []
+    for row in s["rows"]:
+        cells = []
+        for i, cell in enumerate(row):
+            if i == 0:
+                cells.append('<th scope="row">%s</th>' % cell)
+            else:
+                cells.append('<td%s>%s</td>' % (' class="num"' if i in s.get("numeric", ()) else "", cell))
+        rows.append("<tr>%s</tr>" % "".join(cells))
+    caption = "<caption>%s</caption>" % s["caption"] if s.get("caption") else ""
+    # The wrapper scrolls sideways on narrow screens, so it must be reachable by keyboard.
+    label = re.sub(r"<[^>]+>", "", s.get("title") or s.get("caption") or s.get("label") or "Table")
+    return section('%s\n    <div class="table-scroll" tabindex="0" role="region" aria-label="%s"><table>%s<thead><tr>%s</tr></thead><tbody>%s</tbody></table></div>'
+                   % (head(s), esc(label), caption, headers, "".join(rows)), s)
+
+
+def render_stats(site, s):
+    site.blocks.add("stats")
+    items = "".join("<div><strong>%s</strong><span>%s</span></div>" % item for item in s["items"])
+    return section('%s\n    <div class="stats">%s</div>' % (head(s, True), items), s)
+
+
+def render_faq(site, s):
+    site.blocks.add("faq")
+    items = "".join("<details><summary>%s</summary><p>%s</p></details>" % item for item in s["items"])
+    return section('%s\n    <div class="faq narrow">%s</div>' % (head(s), items), s)
+
+
+def render_cta(site, s):
+    site.blocks.add("cta")
+    button = '<a class="btn" href="%s">%s</a>' % (resolve(site, s["href"]), s["button"])
+    return ('<section class="section cta">\n  <div class="wrap"><h2>%s</h2><p>%s</p>%s</div>\n</section>'
+            % (s["title"], s["text"], button))
+
+
+def field_html(field):
+    kind, label, name = field[0], field[1], field[2]
+    fid = "f-" + name
+    required = " required" if kind != "textarea-optional" and not name.endswith("-optional") else ""
+    if kind == "select":
+        options = "".join("<option>%s</option>" % o for o in field[3])
+        return '<div class="field"><label for="%s">%s</label><select id="%s" name="%s">%s</select></div>' % (fid, label, fid, name, options)
+    if kind in ("textarea", "textarea-optional"):
+        return '<div class="field"><label for="%s">%s</label><textarea id="%s" name="%s"%s></textarea></div>' % (
+            fid, label, fid, name, required if kind == "textarea" else "")
+    if kind == "radio":
+        options = "".join('<label><input type="radio" name="%s" value="%s"%s> %s</label>'
+                          % (name, o, " required" if i == 0 else "", o) for i, o in enumerate(field[3]))
+        return '<fieldset><legend>%s</legend>%s</fieldset>' % (label, options)
+    if kind == "check":
+        return '<div class="field"><label><input type="checkbox" name="%s" value="yes"> %s</label></div>' % (name, label)
+    autocomplete = {"email": "email", "tel": "tel", "name": "name"}.get(name)
+    auto = ' autocomplete="%s"' % autocomplete if autocomplete else ""
+    extra = ' min="1" max="20"' if kind == "number" else ""
+    return '<div class="field"><label for="%s">%s</label><input id="%s" name="%s" type="%s"%s%s%s></div>' % (
+        fid, label, fid, name, kind, auto, extra, required)
+
+
+def form_html(s):
+    rows = []
+    fields = s["fields"]
+    i = 0
+    while i < len(fields):
+        f = fields[i]
+        if f[0] in ("text", "email", "tel", "date", "number", "time", "select") and i + 1 < len(fields) \
+                and fields[i + 1][0] in ("text", "email", "tel", "date", "number", "time", "select") and f[0] != "select-wide":
+            rows.append('<div class="pair">%s%s</div>' % (field_html(f), field_html(fields[i + 1])))
+            i += 2
+        else:
+            rows.append(field_html(f))
+            i += 1
+    note = '<p class="form-note">%s</p>' % s["note"] if s.get("note") else ""
+    return ('%s\n    <form class="form" action="thanks.htm" method="get">%s<button class="btn" type="submit">%s</button>%s</form>'
+            % (FORM_NOTE, "".join(rows), s["button"], note))
+
+
+def render_form(site, s):
+    site.blocks.add("form")
+    return section("%s\n    %s" % (head(s), form_html(s)), s)
+
+
+def render_contact(site, s):
+    site.blocks.update({"form", "contact"})
+    c = site.content["contact"]
+    details = ['<dl class="details">']
+    details.append("<dt>%s</dt><dd>%s</dd>" % (c.get("title", "Address"), "<br>".join(c["address"])))
+    details.append('<dt>Telephone</dt><dd><a href="tel:%s">%s</a></dd>'
+                   % (re.sub(r"[^0-9+]", "", c["phone"].replace("01632", "+441632")), c["phone"]))
+    details.append('<dt>Email</dt><dd><a href="mailto:%s">%s</a></dd>' % (c["email"], c["email"]))
+    details.append("</dl>")
+    hours = ""
+    if s.get("hours"):
+        rows = "".join('<tr><th scope="row">%s</th><td>%s</td></tr>' % row for row in s["hours"])
+        hours = '<table class="hours"><caption>%s</caption><tbody>%s</tbody></table>' % (s.get("hours_title", "Opening hours"), rows)
+    aside = "<div>%s%s%s</div>" % ("".join(details), hours, "<p>%s</p>" % s["aside"] if s.get("aside") else "")
+    form = "<div><h2>%s</h2>%s</div>" % (s["form_title"], form_html(s))
+    return section('    <div class="contact-grid">%s\n    %s</div>' % (aside, form), s)
+
+
+def render_prose(site, s):
+    paras = "".join(p if p.startswith("<") else "<p>%s</p>" % p for p in s["paragraphs"])
+    title = "<h2>%s</h2>" % s["title"] if s.get("title") else ""
+    if s.get("picture"):
+        img = site.picture(s["picture"][0], s["picture"][1], s.get("size", "square"))
+        flip = " flip" if s.get("flip") else ""
+        return section('    <div class="split%s"><div class="prose">%s%s</div>\n    %s\n    %s</div>'
+                       % (flip, title, paras, PICTURE_NOTE, img), s)
+    return section('    <div class="prose">%s%s</div>' % (title, paras), s)
+
+
+def render_posts(site, s):
+    site.blocks.add("posts")
+    items = []
+    for post in s["items"]:
+        img = site.picture(post["picture"][0], post["picture"][1], "card")
+        link = '<a href="%s">%s</a>' % (post["href"], post["title"])
+        items.append('<li class="post">%s<div>%s<time datetime="%s">%s</time><p>%s</p></div></li>'
+                     % (img, item_heading(s, link), post["iso"], post["date"], post["excerpt"]))
+    return section('%s\n    %s\n    <ul class="post-list">%s</ul>' % (head(s), PICTURE_NOTE, "".join(items)), s)
+
+
+def render_article(site, s):
+    site.blocks.add("article")
+    body = []
+    for p in s["paragraphs"]:
+        if isinstance(p, tuple):
+            img = site.picture(p[0], p[1], "wide")
+            body.append("%s<figure>%s<figcaption>%s</figcaption></figure>" % (PICTURE_NOTE, img, p[2]))
+        else:
+            body.append(p if p.startswith("<") else "<p>%s</p>" % p)
+    byline = '<p class="byline">%s</p>' % s["byline"] if s.get("byline") else ""
+    return ('<article class="article">\n  <div class="wrap"><div class="prose">%s%s</div></div>\n</article>'
+            % (byline, "".join(body)))
+
+
+def render_docs(site, s):
+    site.blocks.add("docs")
+    toc = "".join('<li><a href="#%s">%s</a></li>' % (anchor, title) for anchor, title, _ in s["parts"])
+    parts = "".join('<section id="%s"><h2>%s</h2>%s</section>' % part for part in s["parts"])
+    return ('<div class="wrap docs">\n  <nav class="toc" aria-label="On this page"><h2>On this page</h2><ul>%s</ul></nav>\n'
+            '  <div class="prose">%s</div>\n</div>' % (toc, parts))
+
+
+def render_cv(site, s):
+    site.blocks.add("cv")
+    img = site.picture(s["avatar"], s["avatar_alt"], "avatar", lazy=False)
+    side = "".join("<h2>%s</h2><ul>%s</ul>" % (t, "".join("<li>%s</li>" % i for i in items)) for t, items in s["side"])
+    blocks = []
+    for title, entries in s["blocks"]:
+        rows = "".join('<div class="cv-entry"><span class="when">%s</span><div><h3>%s</h3><p>%s</p></div></div>' % e for e in entries)
+        blocks.append("<section><h2>%s</h2>%s</section>" % (title, rows))
+    return ('<div class="wrap cv">\n  <aside class="cv-side">%s\n  %s%s</aside>\n  <div>%s</div>\n</div>'
+            % (PICTURE_NOTE, img, side, "".join(blocks)))
+
+
+def render_launch(site, s):
+    site.blocks.update({"launch", "form"})
+    pic = s.get("picture")
+    img = ""
+    if pic:
+        img = site.picture(pic[0], pic[1], "square", css_class="launch-pic", lazy=False)
+    count = "".join("<li><strong>%s</strong>%s</li>" % c for c in s.get("countdown", []))
+    countdown = '<ul class="countdown" aria-label="%s">%s</ul>' % (s["countdown_label"], count) if count else ""
+    eyebrow = '<span class="eyebrow">%s</span>' % s["eyebrow"] if s.get("eyebrow") else ""
+    return ('<section class="launch">\n  <div class="wrap">%s\n  %s%s<h1>%s</h1><p class="lead">%s</p>%s\n  %s\n'
+            '  <form class="inline-form" action="thanks.htm" method="get"><label class="visually-hidden" for="f-email">Email address</label>'
+            '<input id="f-email" name="email" type="email" autocomplete="email" placeholder="you@example.org" required>'
+            '<button class="btn" type="submit">%s</button></form><p class="form-note">%s</p></div>\n</section>'
+            % (PICTURE_NOTE if img else "", img, eyebrow, s["title"], s["lead"], countdown, FORM_NOTE, s["button"], s["note"]))
+
+
+RENDERERS = {
+    "hero": render_hero, "page_head": render_page_head, "features": render_features, "cards": render_cards,
+    "priced": render_priced, "gallery": render_gallery, "quotes": render_quotes, "people": render_people,
+    "timeline": render_timeline, "table": render_table, "stats": render_stats, "faq": render_faq, "cta": render_cta,
+    "form": render_form, "contact": render_contact, "prose": render_prose, "posts": render_posts,
+    "article": render_article, "docs": render_docs, "cv": render_cv, "launch": render_launch,
+}
+
+
+def render_page(site, page):
+    sections = []
+    for kind, spec in page["sections"]:
+        sections.append(RENDERERS[kind](site, spec))
+    if site.look.get("header") == "centred":
+        site.blocks.add("header-centred")
+    if site.look.get("header") == "side":
+        site.blocks.add("header-side")
+    body_class = "hd-%s" % site.look.get("header", "bar")
+    title = site.content["name"] if page["file"] == "home" else "%s – %s" % (page["nav"], site.content["name"])
+    if page["file"] == "home":
+        title = "%s – %s" % (site.content["name"], site.content["tagline"])
+    return PAGE.format(title=title, description=esc(page.get("description") or site.content["description"]),
+                       body_class=body_class, header=render_header(site, page), main="\n".join(sections),
+                       footer=render_footer(site))
