@@ -28,6 +28,8 @@ HEADING_FACES = {
     "cantarell": ("Cantarell ExtraBold", '"Segoe UI", "DejaVu Sans", sans-serif'),
 }
 
+CONDENSED = {"bebas", "yanone"}
+
 BODY_STACKS = {
     "sans": '"Segoe UI", Cantarell, "DejaVu Sans", sans-serif',
     "humanist": 'Calibri, Carlito, "Segoe UI", Cantarell, sans-serif',
@@ -110,6 +112,8 @@ def custom_properties(lk, p):
         ("font-head", font_family(lk["head"])), ("font-brand", font_family(lk["brand"] or lk["head"])),
         ("font-body", BODY_STACKS[lk["body"]]), ("font-mono", MONO),
         ("head-weight", lk["head_weight"]), ("head-case", lk["head_case"]), ("head-track", lk["head_track"]),
+        # condensed faces read small at the size of a normal face
+        ("h3-scale", "1.3" if lk["head"] in CONDENSED else "1"),
         ("h1-max", lk["h1_max"]), ("body-size", lk["body_size"]), ("brand-size", lk["brand_size"]),
         ("nav-case", lk["nav_case"]), ("nav-track", lk["nav_track"]),
         ("radius", lk["radius"]), ("btn-radius", lk["btn_radius"]), ("pic-radius", lk["pic_radius"]), ("wrap", lk["wrap"]),
