@@ -5,6 +5,7 @@
 #include "PreviewDecoder.h"
 #include "PreviewImage.h"
 #include "TemplateLibrary.h"
+#include "WindowIcon.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -17,6 +18,7 @@ TSelectTemplateForm::TSelectTemplateForm(const LauncherServices& services, launc
               {{"TemplatesClick", [this] { TemplatesClick(); }}, {"Button1Click", [this] { Button1Click(); }}});
     Templates = findChild<TemplateList*>(QStringLiteral("Templates"));
     Img = findChild<QLabel*>(QStringLiteral("Img"));
+    SetWindowIcon(*this);
     CentreOnScreen(*this);
 }
 
