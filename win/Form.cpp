@@ -217,6 +217,7 @@ void Form::createControls()
         const layout::Control& control = *child.control;
         const wchar_t* windowClass = nullptr;
         DWORD style = WS_CHILD | WS_VISIBLE;
+        DWORD exStyle = 0;
         // The text a screen reader reads for the control: a button's or a
         // label's own text, a picture's name.
         std::wstring text = Wide(control.text);
@@ -241,17 +242,25 @@ void Form::createControls()
             // A list shows no text of its own; its window text is its name,
             // the same as its label's (which stands just before it below).
             text = Wide(table_.accessibleNameOf(control));
-            style |= WS_VSCROLL | WS_BORDER | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | LBS_HASSTRINGS;
+            style |= WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | LBS_HASSTRINGS;
+            // The skin's frame takes the 2-pixel client edge; a native list keeps a plain border.
+            if (skin_.drawsList(control, mainWindow)) {
+                style |= LBS_OWNERDRAWFIXED;
+                exStyle = WS_EX_CLIENTEDGE;
+            } else {
+                style |= WS_BORDER;
+            }
             break;
         }
         if (control.tabOrder >= 0)
             style |= WS_TABSTOP;
-        child.window = CreateWindowExW(0, windowClass, text.c_str(), style, 0, 0, 0, 0, window_,
+        child.window = CreateWindowExW(exStyle, windowClass, text.c_str(), style, 0, 0, 0, 0, window_,
                                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(child.id)), instance, nullptr);
         if (!child.window)
             throw std::runtime_error("cannot create the control " + std::string(control.name));
-        if (control.kind == layout::ControlKind::ListBox && skin_.drawsScrollBar(control, mainWindow))
-            skin_.skinScrollBar(child.window);
+        if (control.kind == layout::ControlKind::ListBox
+            && (skin_.drawsScrollBar(control, mainWindow) || skin_.drawsList(control, mainWindow)))
+            skin_.skinList(child.window, skin_.drawsScrollBar(control, mainWindow), skin_.drawsList(control, mainWindow));
         if (control.kind == layout::ControlKind::Button && skin_.drawsButton(control, mainWindow))
             skin_.trackHover(child.window);
     }
@@ -413,6 +422,10 @@ void Form::drawItem(const DRAWITEMSTRUCT& item)
     if (!child)
         return;
     const double scale = dpi_ / 96.0;
+    if (child->control->kind == layout::ControlKind::ListBox) {
+        skin_.drawListEntry(item, child->font ? child->font : windowFont_, scale);
+        return;
+    }
     if (child->control->kind == layout::ControlKind::Button) {
         const HFONT font = child->font ? child->font : windowFont_;
         const COLORREF text = child->control->font.colour.isSet() ? colourOf(child->control->font.colour)

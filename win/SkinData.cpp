@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace {
@@ -80,7 +81,8 @@ void Arrow(HDC dc, const RECT& button, bool up, COLORREF colour, double scale)
     DeleteObject(pen);
 }
 
-const COLORREF ArrowBorder = RGB(0x8A, 0x9B, 0xB2);
+// Borders keep 3:1 or more against white, as in the Qt skin.
+const COLORREF ControlBorder = RGB(0x6B, 0x7F, 0x9A);
 const COLORREF Accent = RGB(0x00, 0x40, 0x80);
 
 // Paints the list's vertical scroll bar as assets/skin/scrollbar.qss draws it.
@@ -124,8 +126,8 @@ void PaintScrollBar(HWND control)
     // rgstate: 1 the up arrow, 5 the down arrow.
     const bool upPressed = bar.rgstate[1] & STATE_SYSTEM_PRESSED;
     const bool downPressed = bar.rgstate[5] & STATE_SYSTEM_PRESSED;
-    RoundedBox(dc, upButton, upPressed ? Accent : ArrowBorder, upPressed ? pressedFace : buttonFace, radius);
-    RoundedBox(dc, downButton, downPressed ? Accent : ArrowBorder, downPressed ? pressedFace : buttonFace, radius);
+    RoundedBox(dc, upButton, upPressed ? Accent : ControlBorder, upPressed ? pressedFace : buttonFace, radius);
+    RoundedBox(dc, downButton, downPressed ? Accent : ControlBorder, downPressed ? pressedFace : buttonFace, radius);
     const COLORREF arrow = disabled ? RGB(0xA3, 0xB1, 0xC2) : Accent;
     Arrow(dc, upButton, true, arrow, scale);
     Arrow(dc, downButton, false, arrow, scale);
@@ -134,7 +136,7 @@ void PaintScrollBar(HWND control)
         const int inset = std::max(1, static_cast<int>(std::lround(scale)));
         const RECT thumb{inset, bar.xyThumbTop, width - inset, bar.xyThumbBottom};
         const bool dragging = bar.rgstate[3] & STATE_SYSTEM_PRESSED;
-        RoundedBox(dc, thumb, dragging ? Accent : RGB(0x7E, 0x93, 0xAE),
+        RoundedBox(dc, thumb, dragging ? Accent : ControlBorder,
                    dragging ? std::vector<Stop>{{0, RGB(0xC7, 0xD6, 0xE9)}, {1, RGB(0xA9, 0xBF, 0xDB)}}
                             : std::vector<Stop>{{0, RGB(0xFF, 0xFF, 0xFF)}, {0.5, RGB(0xE2, 0xEA, 0xF3)},
                                                 {1, RGB(0xC9, 0xD6, 0xE6)}},
@@ -165,22 +167,55 @@ void PaintScrollBar(HWND control)
     ReleaseDC(control, target);
 }
 
-const wchar_t* const OriginalProcedure = L"TolvaneSkinOriginalProcedure";
+// The list's frame as assets/skin/edit.qss draws it: 1 px #6B7F9A and 1 px
+// of white inside, or 2 px of the accent while the list has the focus. The
+// list's 2-pixel client edge is the room for it.
+void PaintFrame(HWND control)
+{
+    RECT frame;
+    GetWindowRect(control, &frame);
+    OffsetRect(&frame, -frame.left, -frame.top);
+    const HDC dc = GetWindowDC(control);
+    const bool focused = GetFocus() == control;
+    const HBRUSH outer = CreateSolidBrush(focused ? Accent : ControlBorder);
+    const HBRUSH inner = CreateSolidBrush(focused ? Accent : RGB(0xFF, 0xFF, 0xFF));
+    FrameRect(dc, &frame, outer);
+    InflateRect(&frame, -1, -1);
+    FrameRect(dc, &frame, inner);
+    DeleteObject(outer);
+    DeleteObject(inner);
+    ReleaseDC(control, dc);
+}
 
-LRESULT CALLBACK SkinnedScrollBarProcedure(HWND control, UINT message, WPARAM wParam, LPARAM lParam)
+const wchar_t* const OriginalProcedure = L"TolvaneSkinOriginalProcedure";
+const wchar_t* const SkinnedScrollBar = L"TolvaneSkinScrollBar";
+const wchar_t* const SkinnedFrame = L"TolvaneSkinFrame";
+
+LRESULT CALLBACK SkinnedListProcedure(HWND control, UINT message, WPARAM wParam, LPARAM lParam)
 {
     const auto original = reinterpret_cast<WNDPROC>(GetPropW(control, OriginalProcedure));
     if (message == WM_NCDESTROY) {
         SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
         RemovePropW(control, OriginalProcedure);
+        RemovePropW(control, SkinnedScrollBar);
+        RemovePropW(control, SkinnedFrame);
         return CallWindowProcW(original, control, message, wParam, lParam);
     }
     const LRESULT result = CallWindowProcW(original, control, message, wParam, lParam);
     // Windows paints the bar itself whenever it changes, not only on
     // WM_NCPAINT: paint over it after every message that reached the control.
-    if (message != WM_GETDLGCODE && message != WM_GETTEXT && message != WM_GETTEXTLENGTH
-        && message != WM_GETOBJECT && IsWindowVisible(control))
+    if (!IsWindowVisible(control))
+        return result;
+    if (GetPropW(control, SkinnedScrollBar) && message != WM_GETDLGCODE && message != WM_GETTEXT
+        && message != WM_GETTEXTLENGTH && message != WM_GETOBJECT)
         PaintScrollBar(control);
+    if (GetPropW(control, SkinnedFrame)
+        && (message == WM_NCPAINT || message == WM_SETFOCUS || message == WM_KILLFOCUS)) {
+        PaintFrame(control);
+        // The selected entry's colours follow the focus.
+        if (message != WM_NCPAINT)
+            InvalidateRect(control, nullptr, FALSE);
+    }
     return result;
 }
 
@@ -222,17 +257,63 @@ void SkinData::trackHover(HWND button) const
     SetWindowLongPtrW(button, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(HoverProcedure));
 }
 
+bool SkinData::drawsList(const layout::Control& control, bool mainWindow) const
+{
+    const bool reached = SkinFormtype == FormType::MainForm || mainWindow;
+    return Active && reached && SkinControls.count(ControlKind::Edit) > 0 && control.tag != DisableTag;
+}
+
+void SkinData::drawListEntry(const DRAWITEMSTRUCT& item, HFONT font, double scale) const
+{
+    if (item.itemID == static_cast<UINT>(-1))
+        return;
+    // No dotted focus rectangle: the frame shows the focus.
+    if (item.itemAction == ODA_FOCUS)
+        return;
+    const bool selected = item.itemState & ODS_SELECTED;
+    const bool focused = GetFocus() == item.hwndItem;
+    COLORREF background = GetSysColor(COLOR_WINDOW);
+    COLORREF text = GetSysColor(COLOR_WINDOWTEXT);
+    if (selected) {
+        // The accent with white text while the list has the focus (10.3:1),
+        // a pale accent with the window's text without (16:1).
+        background = focused ? Accent : RGB(0xD6, 0xE2, 0xF0);
+        text = focused ? RGB(0xFF, 0xFF, 0xFF) : GetSysColor(COLOR_WINDOWTEXT);
+    }
+    const HBRUSH brush = CreateSolidBrush(background);
+    FillRect(item.hDC, &item.rcItem, brush);
+    DeleteObject(brush);
+
+    const LRESULT length = SendMessageW(item.hwndItem, LB_GETTEXTLEN, item.itemID, 0);
+    if (length <= 0)
+        return;
+    std::wstring label(static_cast<std::size_t>(length) + 1, L'\0');
+    label.resize(static_cast<std::size_t>(SendMessageW(item.hwndItem, LB_GETTEXT, item.itemID,
+                                                       reinterpret_cast<LPARAM>(label.data()))));
+    RECT area = item.rcItem;
+    area.left += std::max(1, static_cast<int>(std::lround(2 * scale)));
+    const HGDIOBJ oldFont = SelectObject(item.hDC, font);
+    SetBkMode(item.hDC, TRANSPARENT);
+    SetTextColor(item.hDC, text);
+    DrawTextW(item.hDC, label.c_str(), -1, &area, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    SelectObject(item.hDC, oldFont);
+}
+
 bool SkinData::drawsScrollBar(const layout::Control& control, bool mainWindow) const
 {
     const bool reached = SkinFormtype == FormType::MainForm || mainWindow;
     return Active && reached && SkinControls.count(ControlKind::ScrollBar) > 0 && control.tag != DisableTag;
 }
 
-void SkinData::skinScrollBar(HWND control) const
+void SkinData::skinList(HWND control, bool scrollBar, bool frame) const
 {
+    if (scrollBar)
+        SetPropW(control, SkinnedScrollBar, reinterpret_cast<HANDLE>(1));
+    if (frame)
+        SetPropW(control, SkinnedFrame, reinterpret_cast<HANDLE>(1));
     const LONG_PTR original = GetWindowLongPtrW(control, GWLP_WNDPROC);
     SetPropW(control, OriginalProcedure, reinterpret_cast<HANDLE>(original));
-    SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SkinnedScrollBarProcedure));
+    SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SkinnedListProcedure));
 }
 
 bool SkinData::drawsButton(const layout::Control& control, bool mainWindow) const
@@ -251,7 +332,7 @@ void SkinData::drawButton(const DRAWITEMSTRUCT& item, const wchar_t* text, HFONT
 
     std::vector<Stop> face = {{0, RGB(0xFF, 0xFF, 0xFF)}, {0.45, RGB(0xF1, 0xF5, 0xFA)},
                               {0.5, RGB(0xE7, 0xEE, 0xF6)}, {1, RGB(0xD8, 0xE2, 0xEE)}};
-    COLORREF border = RGB(0x8A, 0x9B, 0xB2);
+    COLORREF border = ControlBorder;
     if (disabled) {
         face = {{0, RGB(0xF8, 0xF9, 0xFB)}, {1, RGB(0xEC, 0xEF, 0xF3)}};
         border = RGB(0xC5, 0xCD, 0xD7);

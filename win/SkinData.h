@@ -1,7 +1,7 @@
 // The application-wide skin, "Tolvane Blue", with the same settings as the Qt
-// build's SkinData: every window of the application, buttons drawn in the
-// skin's style, a control tagged 99 left native. The colours are those of
-// assets/skin/button.qss.
+// build's SkinData: every window of the application, buttons, scroll bars
+// and the list drawn in the skin's style, a control tagged 99 left native.
+// The colours are those of assets/skin/*.qss (a test keeps them in step).
 #pragma once
 
 #include "Layout.h"
@@ -13,22 +13,28 @@
 class SkinData {
 public:
     enum class FormType { SingleForm, MainForm };
-    enum class ControlKind { Button, ScrollBar };
+    enum class ControlKind { Button, ScrollBar, Edit };
 
     bool Active = true;
     FormType SkinFormtype = FormType::MainForm;
-    std::set<ControlKind> SkinControls = {ControlKind::Button, ControlKind::ScrollBar};
+    std::set<ControlKind> SkinControls = {ControlKind::Button, ControlKind::ScrollBar, ControlKind::Edit};
     int DisableTag = 99;
 
     // Whether this window's button is owner-drawn by the skin. `mainWindow`:
     // the window that carries the skin (a single-form skin reaches only that one).
     bool drawsButton(const layout::Control& control, bool mainWindow) const;
 
+    // Whether this window's list draws its frame and entries in the skin's
+    // style (owner-drawn entries, a frame that shows the focus).
+    bool drawsList(const layout::Control& control, bool mainWindow) const;
+    void drawListEntry(const DRAWITEMSTRUCT& item, HFONT font, double scale) const;
+
     // Whether this window's list draws its scroll bar in the skin's style.
     bool drawsScrollBar(const layout::Control& control, bool mainWindow) const;
-    // Takes over the painting of the control's vertical scroll bar; Windows
-    // still runs it (clicks, dragging, keyboard), the skin only paints it.
-    void skinScrollBar(HWND control) const;
+    // Takes over the painting of a list's vertical scroll bar and of its
+    // frame, as asked; Windows still runs them (clicks, dragging, keyboard),
+    // the skin only paints them.
+    void skinList(HWND control, bool scrollBar, bool frame) const;
 
     // Follows the mouse over an owner-drawn button, which shows it lit.
     void trackHover(HWND button) const;

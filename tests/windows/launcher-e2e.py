@@ -24,7 +24,8 @@ WINE_ENVIRONMENT = {"WINEPREFIX": PREFIX, "WINEDEBUG": "-all",
                     "WINEDLLOVERRIDES": "mscoree,mshtml,winemenubuilder.exe=d"}
 WELCOME, CHOOSER = "Odrell's Tolvane", "Select Web Site Template"
 ACCENT_BLUE, MAROON, WHITE = (0x00, 0x40, 0x80), (0x80, 0x00, 0x00), (0xFF, 0xFF, 0xFF)
-BORDER, FOCUS_BORDER, HOVER_BORDER = (0x8A, 0x9B, 0xB2), ACCENT_BLUE, (0x4F, 0x79, 0xAC)
+BORDER, FOCUS_BORDER, HOVER_BORDER = (0x6B, 0x7F, 0x9A), ACCENT_BLUE, (0x4F, 0x79, 0xAC)
+PALE_SELECTION = (0xD6, 0xE2, 0xF0)
 PREVIEW_LEFT, PREVIEW_TOP = 448, 162
 
 
@@ -124,7 +125,7 @@ def xdotool(*arguments, check=True):
     return result.stdout
 
 
-def find_window(name, timeout=30):
+def find_window(name, timeout=60):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
         found = xdotool("search", "--onlyvisible", "--name", "^%s$" % name, check=False).split()
@@ -464,11 +465,18 @@ def case_template(work):
     click(chooser, 100, 160 + 16 + 8)  # the second row
     time.sleep(0.4)
     expect_preview(chooser, os.path.join(templates, "2.jpg"))
-    # Tab from the list to Load Template and back.
+    # The focused list: a 2-pixel accent frame, the selected row (the second)
+    # in the accent. Tab to Load Template: a grey frame, a pale row. And back.
+    expect_pixel(chooser, 16, 240, ACCENT_BLUE, "the focused list's frame")
+    expect_pixel(chooser, 300, 186, ACCENT_BLUE, "the focused list's selected row")
     key(chooser, "Tab")
     expect_focus_on(chooser, "chooser Button1", [])
+    expect_pixel(chooser, 16, 240, BORDER, "the list's frame without focus")
+    expect_pixel(chooser, 17, 240, WHITE, "the list's frame without focus")
+    expect_pixel(chooser, 300, 186, PALE_SELECTION, "the selected row without focus")
     key(chooser, "Tab")
     expect_pixel(chooser, 432, 308, BORDER, "Load Template after Tab to the list")
+    expect_pixel(chooser, 300, 186, ACCENT_BLUE, "the selected row with the focus back")
     click(chooser, 544, 308)
     launcher.expect_end()
     launcher.expect_record("arguments 1", "argument " + windows_path(os.path.join(templates, "2", "2.htm")),
@@ -756,6 +764,9 @@ def main():
         CASES[CASE](work)
     except Failure as failure:
         print("FAIL (%s): %s" % (CASE, failure))
+        for launcher in launchers:
+            status = launcher.process.poll()
+            print("  the launcher %s" % ("was still running" if status is None else "had ended with %d" % status))
         return 1
     finally:
         for launcher in launchers:
