@@ -5,6 +5,7 @@
 //   node browser.mjs boxes <file.svg...>               the drawn extent of each drawing, as JSON
 //   node browser.mjs check <Templates> [n...]         every page: axe-core at 375 and 1280 px,
 //                                                      no sideways scrolling from 320 to 1920 px,
+//                                                      the menu folded on a phone and opening by keyboard,
 //                                                      every picture loads, no request leaves the folder
 //
 // Pages run two at a time; a page is loaded once and resized for each width.
@@ -129,6 +130,20 @@ async function checkPage(browser, root, n, file, problems, totals) {
     totals.widths++;
     if (extra > 0) problems.push(`${where}: ${extra} px sideways scrolling at ${width} px`);
   }
+
+  // On a phone the menu starts folded and opens from the keyboard (Tab to the
+  // Menu button, Space), with no script.
+  await page.setViewport({ width: 375, height: 800 });
+  const menu = await page.evaluate(() => {
+    const nav = document.querySelector(".site-nav");
+    return { hidden: nav.offsetHeight === 0, toggle: !!document.querySelector("#nav-toggle") };
+  });
+  if (!menu.toggle || !menu.hidden) problems.push(`${where}: the menu is not folded at 375 px`);
+  await page.focus("#nav-toggle");
+  await page.keyboard.press("Space");
+  const opened = await page.evaluate(() => document.querySelector(".site-nav").offsetHeight > 0);
+  if (!opened) problems.push(`${where}: Space on the Menu button does not open the menu at 375 px`);
+  await page.keyboard.press("Space");
 
   for (const width of AXE_WIDTHS) {
     await page.setViewport({ width, height: 800 });
