@@ -45,9 +45,13 @@ need_file share/icons/hicolor/scalable/apps/tolvane.svg
 for size in 16 24 32 48 64 128 256; do
     need_file "share/icons/hicolor/${size}x${size}/apps/tolvane.png"
 done
-pages=$(find "$prefix/lib/tolvane/Templates" -mindepth 2 -maxdepth 2 -name '*.htm' | wc -l)
+# Each template is a small site: count the home pages the launcher hands over.
+pages=0
+for n in $(seq 108); do
+    [ -f "$prefix/lib/tolvane/Templates/$n/$n.htm" ] && pages=$((pages + 1))
+done
 previews=$(find "$prefix/lib/tolvane/Templates" -maxdepth 1 -name '*.jpg' | wc -l)
-[ "$pages" -eq 108 ] || fail "$pages template pages installed, expected 108"
+[ "$pages" -eq 108 ] || fail "$pages template home pages installed, expected 108"
 [ "$previews" -eq 108 ] || fail "$previews previews installed, expected 108"
 need_file lib/tolvane/Templates/108/108.htm
 need_file lib/tolvane/Templates/108.jpg
