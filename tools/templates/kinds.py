@@ -1538,3 +1538,66 @@ KINDS = [
 # The one photograph available under CC0 replaces the drawn hero of the looks
 # whose subject it suits (meadow, flowers, calm).
 PHOTO_HEROES = {("wedding", 0), ("spa", 0), ("florist", 0), ("charity", 0), ("comingsoon", 2)}
+
+# What each drawing shows, for the alt text of the heroes below.
+SHOWS = {
+    "handshake": "two people shaking hands", "lightbulb": "a glowing light bulb", "books": "a stack of books",
+    "globe": "a globe of the Earth", "computer": "a desktop computer", "megaphone": "a megaphone",
+    "rocket": "a rocket taking off", "paints": "tubes of paint and a brush", "laptop": "a laptop",
+    "laptop-light": "a silver laptop", "coffee": "a cup of coffee", "bread": "a crusty loaf of bread",
+    "teacup": "a china teacup", "pancakes": "a stack of pancakes with berries", "plate": "a dinner plate",
+    "wine-glass": "a glass of red wine", "wine-corks": "a wine bottle and corks", "croissant": "a golden croissant",
+    "cake-pink": "a pink layered cake", "cake-birthday": "a chocolate birthday cake", "lighthouse": "a red and white lighthouse",
+    "cottage": "a timber-framed cottage", "teapot": "a blue and white teapot", "veranda": "a house with a veranda",
+    "flowerpot": "a flower in a pot", "lamp": "a bedside lamp", "calligraphy": "a hand writing with a pen",
+    "paintbrush": "a paintbrush", "balloons": "three balloons", "camera-nikon": "a camera", "camera": "a compact camera",
+    "film-camera": "a film camera", "heart-balloons": "heart-shaped balloons", "roses": "a bunch of roses",
+    "rings": "two gold wedding rings", "sunflowers": "a bunch of sunflowers", "guitar": "an acoustic guitar",
+    "violin": "a fiddle", "drums": "a drum kit", "microphone": "a microphone on a stand", "trumpet": "a trumpet",
+    "bass-guitar": "a bass guitar", "suitcase": "a small suitcase", "open-book": "an open book", "bicycle": "a bicycle",
+    "gramophone": "an old gramophone", "cake-wedding": "a tiered wedding cake", "fruit-tree": "an apple tree",
+    "schoolbooks": "a pile of school books", "toothbrush": "a toothbrush with toothpaste", "doctor": "a smiling dentist",
+    "vitamins": "jars of vitamins", "scissors": "a pair of scissors", "rose-pink": "a pink rose",
+    "flower-orange": "an orange flower", "tulips": "pink tulips", "runner": "a runner", "cyclist": "a cyclist",
+    "football": "a football", "volleyball": "a volleyball", "dancer": "a dancer", "house": "a two-storey house",
+    "hammer-smith": "a hammer", "drill": "a power drill", "wrench": "a wrench", "house-yellow": "a yellow house",
+    "mallet": "a mallet", "chalet": "a chalet", "tree-roots": "a tree with its roots", "people-group": "a group of people",
+    "church": "a village church", "busy-family": "a family with a child and a dog", "schoolhouse": "a schoolhouse with a bell tower",
+    "keys": "a bunch of keys", "house-scene": "a house with a garden",
+}
+
+# The home page picture of each look after the first, so the four versions of a
+# kind do not open on the same drawing.
+HERO_SUBJECTS = {
+    "consulting": [["lightbulb", "books"], ["globe", "handshake"], ["computer", "handshake"]],
+    "agency": [["lightbulb", "paints"], ["rocket", "megaphone"], ["paints", "laptop-light"]],
+    "app": [["laptop-light", "bread"], ["computer", "teacup"], ["laptop", "pancakes"]],
+    "restaurant": [["wine-corks", "plate"], ["pancakes", "coffee"], ["plate", "bread"]],
+    "bakery": [["bread", "teacup"], ["cake-pink", "coffee"], ["cake-birthday", "bread"]],
+    "hotel": [["cottage", "teapot"], ["veranda", "flowerpot"], ["lamp", "teacup"]],
+    "portfolio": [["calligraphy", "paints"], ["paintbrush", "lightbulb"], ["balloons", "paints"]],
+    "photographer": [["camera", "roses"], ["film-camera", "rings"], ["camera-nikon", "sunflowers"]],
+    "band": [["drums", "microphone"], ["violin", "trumpet"], ["bass-guitar", "microphone"]],
+    "blog": [["suitcase", "teacup"], ["open-book", "coffee"], ["bicycle", "globe"]],
+    "podcast": [["gramophone", "microphone"], ["microphone", "lamp"], ["microphone", "laptop"]],
+    "docs": [["laptop", "books"], ["open-book", "computer"], ["computer", "lightbulb"]],
+    "wedding": [["cake-wedding", "rings"], ["heart-balloons", "rings"], ["roses", "cake-wedding"]],
+    "conference": [["sunflowers", "megaphone"], ["fruit-tree", "megaphone"], ["megaphone", "schoolbooks"]],
+    "comingsoon": [["open-book", "teacup"], ["books", "coffee"], ["books", "flowerpot"]],
+    "clinic": [["doctor", "toothbrush"], ["vitamins", "toothbrush"], ["toothbrush", "flowerpot"]],
+    "spa": [["rose-pink", "scissors"], ["flower-orange", "lamp"], ["tulips", "scissors"]],
+    "fitness": [["cyclist", "football"], ["volleyball", "runner"], ["dancer", "runner"]],
+    "shop": [["lamp", "teacup"], ["teapot", "wine-corks"], ["teacup", "flowerpot"]],
+    "builder": [["drill", "wrench"], ["house-yellow", "mallet"], ["chalet", "hammer-smith"]],
+    "florist": [["sunflowers", "roses"], ["roses", "tulips"], ["flowerpot", "tulips"]],
+    "charity": [["tree-roots", "fruit-tree"], ["fruit-tree", "people-group"], ["fruit-tree", "busy-family"]],
+    "church": [["people-group", "church"], ["church", "roses"], ["busy-family", "church"]],
+    "club": [["bicycle", "cyclist"], ["cyclist", "runner"], ["bicycle", "football"]],
+    "resume": [[], [], []],
+    "school": [["schoolbooks", "globe"], ["open-book", "schoolhouse"], ["globe", "paints"]],
+    "estate": [["house", "keys"], ["keys", "house-yellow"], ["cottage", "keys"]],
+}
+
+
+def hero_alt(subjects):
+    return "Illustration of %s" % " beside ".join(SHOWS[s] for s in subjects)
