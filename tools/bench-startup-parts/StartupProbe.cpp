@@ -5,8 +5,9 @@
 //     --preview X,Y    ... at this pixel of it
 //     --settle MS      a pixel counts as final once unchanged this long (default 1000)
 //     --idle           before ending, wait until the program uses no CPU
-// Prints key=value lines: times in ms from the fork (or from the click),
-// page faults when the window mapped, peak RSS. Ends the program by its pid.
+// Prints key=value lines: times in ms from the fork (or from the click), the
+// CPU time and page faults the program spent, peak RSS. Ends the program by
+// its pid.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
