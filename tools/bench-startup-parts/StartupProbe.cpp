@@ -137,13 +137,20 @@ Window WaitForMap(Display* display, pid_t child, Window except, double deadline)
     Fail(child, "no window mapped in time");
 }
 
+struct Frame {
+    double at = 0;  // ms
+    double cpuMs = 0;
+    long long faults = 0;
+};
+
 // Polls one pixel until it has kept its value `settleMs`; returns when that
-// final value first appeared.
-double WaitForFinalPixel(Display* display, pid_t child, Window window, Point point, double settleMs,
-                         double deadline)
+// final value first appeared, with the program's CPU time and page faults
+// read right then.
+Frame WaitForFinalPixel(Display* display, pid_t child, Window window, Point point, double settleMs,
+                        double deadline)
 {
     std::optional<unsigned long> last;
-    double since = 0;
+    Frame since;
     while (NowMs() < deadline) {
         const double now = NowMs();
         XImage* image = XGetImage(display, window, point.x, point.y, 1, 1, AllPlanes, ZPixmap);
@@ -154,8 +161,8 @@ double WaitForFinalPixel(Display* display, pid_t child, Window window, Point poi
         }
         if (value != last) {
             last = value;
-            since = now;
-        } else if (value && now - since >= settleMs) {
+            since = {now, CpuMs(child), Faults(child)};
+        } else if (value && now - since.at >= settleMs) {
             return since;
         }
         if (Exited(child))
@@ -163,6 +170,18 @@ double WaitForFinalPixel(Display* display, pid_t child, Window window, Point poi
         SleepMs(1);
     }
     Fail(child, "the pixel never settled");
+}
+
+// Returns once a whole second passes without a CPU tick.
+void WaitUntilIdle(pid_t child)
+{
+    for (long long ticks = CpuTicks(child);;) {
+        SleepMs(1000);
+        const long long now = CpuTicks(child);
+        if (now == ticks)
+            return;
+        ticks = now;
+    }
 }
 
 Point ParsePoint(const char* text)
@@ -230,21 +249,12 @@ int main(int argc, char** argv)
     const Window welcome = WaitForMap(display, child, None, spawn + timeout);
     const double mapped = NowMs();
     const long long faultsAtMap = Faults(child);
-    const double painted = WaitForFinalPixel(display, child, welcome, face, settleMs, mapped + timeout);
-    const double cpuToIdle = CpuMs(child);
-    if (waitIdle) {
-        // Idle once a whole second passes without a CPU tick.
-        for (long long ticks = CpuTicks(child);;) {
-            SleepMs(1000);
-            const long long now = CpuTicks(child);
-            if (now == ticks)
-                break;
-            ticks = now;
-        }
-    }
+    const Frame painted = WaitForFinalPixel(display, child, welcome, face, settleMs, mapped + timeout);
+    if (waitIdle)
+        WaitUntilIdle(child);
     std::printf("spawn_to_map_ms=%.2f\nspawn_to_paint_ms=%.2f\nfaults_at_map=%lld\npeak_rss_kib=%lld\n"
-                "cpu_to_idle_ms=%.2f\n",
-                mapped - spawn, painted - spawn, faultsAtMap, StatusKib(child, "VmHWM"), cpuToIdle);
+                "cpu_to_paint_ms=%.2f\n",
+                mapped - spawn, painted.at - spawn, faultsAtMap, StatusKib(child, "VmHWM"), painted.cpuMs);
 
     if (click.set()) {
         int rootX = 0, rootY = 0;
@@ -264,19 +274,11 @@ int main(int argc, char** argv)
         XTestFakeButtonEvent(display, 1, False, CurrentTime);
         XFlush(display);
         const Window chooser = WaitForMap(display, child, welcome, clicked + timeout);
-        const double shown = WaitForFinalPixel(display, child, chooser, preview, settleMs, clicked + timeout);
-        // CPU and faults counted until the pixel settled: an upper bound.
-        std::printf("click_to_preview_ms=%.2f\nclick_cpu_ms=%.2f\nclick_faults=%lld\n", shown - clicked,
-                    CpuMs(child) - cpuBeforeClick, Faults(child) - faultsBeforeClick);
-        if (waitIdle) {
-            for (long long ticks = CpuTicks(child);;) {
-                SleepMs(1000);
-                const long long now = CpuTicks(child);
-                if (now == ticks)
-                    break;
-                ticks = now;
-            }
-        }
+        const Frame shown = WaitForFinalPixel(display, child, chooser, preview, settleMs, clicked + timeout);
+        std::printf("click_to_preview_ms=%.2f\nclick_cpu_ms=%.2f\nclick_faults=%lld\n", shown.at - clicked,
+                    shown.cpuMs - cpuBeforeClick, shown.faults - faultsBeforeClick);
+        if (waitIdle)
+            WaitUntilIdle(child);
     }
 
     kill(child, SIGTERM);
