@@ -1,6 +1,8 @@
 // Stand-in for the editor: shows what it was asked to open and where it runs,
 // which is all the launcher hands over. When TOLVANE_EDITOR_RECORD names a
-// file, the same facts are appended there for tests to read.
+// file, the same facts are appended there for tests to read and it ends
+// without a window: a test run leaves nothing behind (a Qt program with no
+// session bus would even start one of its own).
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -27,6 +29,7 @@ int main(int argc, char** argv)
                 out << "argument " << argument << '\n';
             out << "directory " << workingDirectory << '\n';
         }
+        return 0;
     }
 
     int qtArgumentCount = 1;
