@@ -240,7 +240,9 @@ no-session-bus)
   mkdir "$work/bin"
   printf '#!/bin/sh\ntouch "%s/dbus-launch-ran"\nexit 1\n' "$work" >"$work/bin/dbus-launch"
   chmod +x "$work/bin/dbus-launch"
+  # LeakSanitizer cannot run under ptrace: a sanitizer build skips its leak check here.
   (cd "$program" && exec env -u DBUS_SESSION_BUS_ADDRESS -u XDG_RUNTIME_DIR PATH="$work/bin:$PATH" \
+      ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
       strace -f -qq -e trace=execve -e signal=none -o "$work/trace" timeout 60 "$program/TolvaneStartup") &
   launcher_pid=$!
   "$tool" close "$(find_window "Odrell's Tolvane")"

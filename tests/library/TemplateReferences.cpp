@@ -39,12 +39,19 @@ bool startsWith(const std::string& value, const char* prefix) {
 
 std::vector<Reference> FindReferences(const std::string& text) {
     std::vector<Reference> found;
-    static const std::regex tag(R"(<[A-Za-z][^>]*>)");
     static const std::regex oneAttribute(
         R"re(\s((?:xlink:)?href|src|srcset|poster|data|action|formaction)\s*=\s*("([^"]*)"|'([^']*)'|([^\s>]+)))re",
         std::regex::icase);
-    for (auto t = std::sregex_iterator(text.begin(), text.end(), tag); t != std::sregex_iterator(); ++t) {
-        const std::string tagText = t->str();
+    // Tags are found by hand: std::regex recurses once per character matched,
+    // and a drawing's path data makes one tag tens of kilobytes long.
+    for (std::size_t open = text.find('<'); open != std::string::npos; open = text.find('<', open + 1)) {
+        if (open + 1 >= text.size() || !std::isalpha(static_cast<unsigned char>(text[open + 1])))
+            continue;
+        const std::size_t close = text.find('>', open);
+        if (close == std::string::npos)
+            break;
+        const std::string tagText = text.substr(open, close - open + 1);
+        open = close;
         const bool anchor = tagText.size() > 2 && (tagText[1] == 'a' || tagText[1] == 'A') &&
                             (tagText[2] == ' ' || tagText[2] == '\t' || tagText[2] == '\n');
         for (auto a = std::sregex_iterator(tagText.begin(), tagText.end(), oneAttribute); a != std::sregex_iterator(); ++a) {
