@@ -505,8 +505,8 @@ RENDERERS = {
 
 def render_page(site, page):
     sections = []
-    for kind, spec in page["sections"]:
-        sections.append(RENDERERS[kind](site, spec))
+    for kind, content_of_section in page["sections"]:
+        sections.append(RENDERERS[kind](site, content_of_section))
     if site.look.get("header") == "centred":
         site.blocks.add("header-centred")
     if site.look.get("header") == "side":
