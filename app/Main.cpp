@@ -64,10 +64,10 @@ void TMainForm::Button2Click()
 void TMainForm::closeEvent(QCloseEvent* event)
 {
     QWidget::closeEvent(event);
-    if (event->isAccepted())
-        road_.end();
+    if (!event->isAccepted())
+        return;
+    road_.end();
     // Closing this window ends the program even while it is hidden behind the
     // chooser, a case Qt's last-window rule does not see.
-    if (event->isAccepted())
-        QCoreApplication::quit();
+    QCoreApplication::quit();
 }
