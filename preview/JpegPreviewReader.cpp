@@ -38,7 +38,6 @@ Rgb CmykToRgb(unsigned c, unsigned m, unsigned y, unsigned k, bool adobeInverted
     return {Scale(c, k), Scale(m, k), Scale(y, k)};
 }
 
-// Outside the setjmp frame's own code because it may throw.
 // The first comment before the picture data. A comment that will not fit in
 // memory is left out: the picture matters more than its words.
 void CopyComment(Bitmap* bitmap, j_decompress_ptr cinfo) noexcept
@@ -55,6 +54,7 @@ void CopyComment(Bitmap* bitmap, j_decompress_ptr cinfo) noexcept
     }
 }
 
+// Outside the setjmp frame's own code because it may throw.
 bool AllocatePixels(Bitmap* bitmap, int width, int height, int bytesPerPixel) noexcept
 {
     try {
