@@ -1,13 +1,20 @@
 #include "WindowIcon.h"
 
 #include "BuiltInImage.h"
+#include "BuiltInPictures.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>
 #include <QWidget>
 
+#include <cstdlib>
 #include <initializer_list>
+
+#if QT_CONFIG(xcb)
+#include <xcb/xcb.h>
+#endif
 
 namespace {
 
@@ -20,6 +27,36 @@ QIcon IconOfSizes(std::initializer_list<int> sizes)
         icon.addPixmap(QPixmap::fromImage(BuiltInImage(name.constData()), Qt::NoFormatConversion));
     }
     return icon;
+}
+
+// On X11 the icon property goes out straight from the built-in words. Qt's
+// own path would copy the 256-pixel size twice on the way, half a megabyte
+// the program does not otherwise need. False where that is not possible.
+bool SendIconProperty(QWidget& window, BuiltInWords icon)
+{
+#if QT_CONFIG(xcb)
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !icon.words || !window.windowHandle())
+        return false;
+    xcb_connection_t* connection = x11->connection();
+    // A property of that size needs the big-requests extension; without it Qt drops the icon too.
+    if (icon.count + 6 > xcb_get_maximum_request_length(connection))
+        return false;
+    static const char name[] = "_NET_WM_ICON";
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr);
+    if (!atom)
+        return false;
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()), atom->atom,
+                        XCB_ATOM_CARDINAL, 32, static_cast<uint32_t>(icon.count), icon.words);
+    std::free(atom);
+    xcb_flush(connection);
+    return true;
+#else
+    (void)window;
+    (void)icon;
+    return false;
+#endif
 }
 
 class IconAfterFirstPaint : public QObject {
@@ -37,7 +74,8 @@ protected:
             // Queued: runs once the painted frame has gone to the display.
             QMetaObject::invokeMethod(
                 this, [this] {
-                    window_.setWindowIcon(IconOfSizes({16, 32, 48, 256}));
+                    if (!SendIconProperty(window_, BuiltInPictureRun("icon-16", "icon-256")))
+                        window_.setWindowIcon(IconOfSizes({16, 32, 48, 256}));
                     deleteLater();
                 },
                 Qt::QueuedConnection);

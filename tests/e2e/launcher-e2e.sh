@@ -13,6 +13,7 @@ fi
 
 work=$(mktemp -d)
 launcher_pid=""
+reference_pid=""
 # Every process running a program of this run's folder, found by its executable
 # compared as a fixed string: the folder name is full of pattern characters.
 our_processes() {
@@ -24,6 +25,7 @@ our_processes() {
 }
 cleanup() {
   [ -n "$launcher_pid" ] && kill "$launcher_pid" 2>/dev/null
+  [ -n "$reference_pid" ] && kill "$reference_pid" 2>/dev/null
   local pid
   for pid in $(our_processes); do kill "$pid" 2>/dev/null; done
   rm -rf "$work"
@@ -250,6 +252,35 @@ no-session-bus)
   [ ! -e "$work/dbus-launch-ran" ] || fail "dbus-launch from PATH ran"
   programs=$(grep -c 'execve(' "$work/trace")
   [ "$programs" = 2 ] || fail "programs started: $(grep 'execve(' "$work/trace")"
+  ;;
+window-icon)
+  # Both windows give the window system the icon a plain Qt window makes from
+  # the PNG files, every size; the largest one is sent after the first paint.
+  icons=$TOLVANE_ICON_SOURCES
+  "$TOLVANE_ICON_REFERENCE" "Icon reference" "$icons"/{16x16,32x32,48x48,256x256}/apps/tolvane.png &
+  reference_pid=$!
+  icon_of() { xprop -len 4000000 -id "$1" -f _NET_WM_ICON 32c _NET_WM_ICON | sed 's/^[^=]*= //'; }
+  want=$(icon_of "$(find_window "Icon reference")")
+  kill "$reference_pid"
+  wait "$reference_pid" 2>/dev/null
+  reference_pid=""
+  [ "$(tr ',' '\n' <<<"$want" | wc -l)" = $((4 + 16 * 16 + 32 * 32 + 48 * 48 + 256 * 256 + 4)) ] ||
+    fail "the reference icon is not the four sizes"
+  start_launcher "$program"
+  for title in "Odrell's Tolvane" "Select Web Site Template"; do
+    window=$(find_window "$title")
+    got=
+    for _ in $(seq 50); do
+      got=$(icon_of "$window")
+      [ "$got" = "$want" ] && break
+      sleep 0.1
+    done
+    [ "$got" = "$want" ] || fail "the icon of \"$title\" differs from the PNG files' ($(tr ',' '\n' <<<"$got" | wc -l) words)"
+    [ "$title" = "Odrell's Tolvane" ] && click "$window" 230 284
+  done
+  "$tool" close "$window"
+  expect_end
+  expect_no_record
   ;;
 *)
   fail "unknown case"
