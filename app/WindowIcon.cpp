@@ -35,10 +35,13 @@ QIcon IconOfSizes(std::initializer_list<int> sizes)
 bool SendIconProperty(QWidget& window, BuiltInWords icon)
 {
 #if QT_CONFIG(xcb)
+    // Only the xcb platform's own windows: others (offscreen) may answer for X11 without one.
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !icon.words || !window.windowHandle())
+    if (!x11 || QGuiApplication::platformName() != QLatin1String("xcb") || !icon.words || !window.windowHandle())
         return false;
     xcb_connection_t* connection = x11->connection();
+    if (!connection)
+        return false;
     // A property of that size needs the big-requests extension; without it Qt drops the icon too.
     if (icon.count + 6 > xcb_get_maximum_request_length(connection))
         return false;
