@@ -1,6 +1,7 @@
 #include "FormBuilder.h"
 
 #include "BuiltInImage.h"
+#include "PushButton.h"
 #include "ShapeWidget.h"
 #include "TemplateList.h"
 
@@ -8,7 +9,6 @@
 #include <QAccessibleWidget>
 #include <QDialog>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPointer>
@@ -21,24 +21,6 @@
 #include <vector>
 
 namespace {
-
-// A push button that Enter presses while it has focus, as on every desktop;
-// it is never a window's default button, so Enter elsewhere does nothing.
-class PushButton : public QPushButton {
-public:
-    PushButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {}
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-            && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-            click();
-            return;
-        }
-        QPushButton::keyPressEvent(event);
-    }
-};
 
 void SetPaletteColour(QWidget& widget, QPalette::ColorRole role, const layout::Colour& colour)
 {
@@ -98,7 +80,8 @@ void PlaceText(QWidget& widget, const layout::Control& control, TextFitter& fitt
     fitter.add(widget, control);
 }
 
-QWidget* CreateControl(QWidget& window, const layout::Control& control, TextFitter& fitter)
+QWidget* CreateControl(QWidget& window, const layout::Window& table, const layout::Control& control,
+                       TextFitter& fitter)
 {
     switch (control.kind) {
     case layout::ControlKind::Shape: {
@@ -134,6 +117,9 @@ QWidget* CreateControl(QWidget& window, const layout::Control& control, TextFitt
         button->setAutoDefault(false);
         button->setDefault(false);
         button->setFocusPolicy(Qt::StrongFocus);
+        const layout::Colour behind = table.fillBehind(control);
+        if (behind.source == layout::Colour::Source::Rgb)
+            button->setBackdrop(behind.rgb);
         PlaceText(*button, control, fitter);
         return button;
     }
@@ -245,7 +231,7 @@ void BuildForm(QWidget& window, const layout::Window& table, const FormHandlers&
     auto* fitter = new TextFitter(window);
     for (std::size_t i = 0; i < table.controlCount; ++i) {
         const layout::Control& control = table.controls[i];
-        QWidget* widget = CreateControl(window, control, *fitter);
+        QWidget* widget = CreateControl(window, table, control, *fitter);
         widget->setObjectName(QString::fromUtf8(control.name));
         widget->setProperty("tag", control.tag);
         if (control.cursor == layout::Cursor::HandPoint)

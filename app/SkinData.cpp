@@ -1,8 +1,11 @@
 #include "SkinData.h"
 
+#include "PushButton.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QFile>
 #include <QPushButton>
 #include <QScrollBar>
@@ -54,8 +57,22 @@ QString SkinData::styleFor(ControlKind kind) const
 
 void SkinData::skinWindow(QWidget& window) const
 {
-    if (window.findChild<QPushButton*>())
-        StyleControls<QPushButton>(window, styleFor(ControlKind::Button), DisableTag);
+    // Buttons paint the skin's built-in faces where those fit, so that a
+    // window of buttons alone needs no style sheet; the sheet is read only
+    // for those they do not fit.
+    if (SkinControls.count(ControlKind::Button)) {
+        for (QPushButton* button : window.findChildren<QPushButton*>()) {
+            if (button->property("tag").toInt() == DisableTag)
+                continue;
+            const auto sheet = [skin = QPointer<const SkinData>(this)] {
+                return skin ? skin->styleFor(ControlKind::Button) : QString();
+            };
+            if (auto* skinnable = dynamic_cast<PushButton*>(button))
+                skinnable->skin(sheet);
+            else if (!sheet().isEmpty())
+                button->setStyleSheet(sheet());
+        }
+    }
     // Scroll bars are skinned as they first show: many never do (a list's
     // horizontal bar), and each one polished costs all of its style's rules.
     for (QScrollBar* bar : window.findChildren<QScrollBar*>()) {

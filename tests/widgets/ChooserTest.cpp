@@ -1,4 +1,5 @@
 #include "Main.h"
+#include "PushButton.h"
 #include "TemplateFrm.h"
 #include "UserPresses.h"
 #include "TestJpegWriter.h"
@@ -427,7 +428,7 @@ void ChooserTest::shouldBeLaidOutAndSkinnedLikeTheWelcomeWindow()
         // The skin placed on the welcome window reached this one on its own,
         // by its first exposure.
         QVERIFY(QTest::qWaitForWindowExposed(&chooser));
-        QVERIFY(!button->styleSheet().isEmpty());
+        QVERIFY(dynamic_cast<PushButton*>(button) && dynamic_cast<PushButton*>(button)->skinned());
         QVERIFY(!chooser.Templates->verticalScrollBar()->styleSheet().isEmpty());
     }));
 }

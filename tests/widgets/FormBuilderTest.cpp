@@ -1,5 +1,6 @@
 #include "ChooserLayout.h"
 #include "FormBuilder.h"
+#include "PushButton.h"
 #include "SkinData.h"
 #include "WelcomeLayout.h"
 
@@ -39,7 +40,9 @@ protected:
     {
         if (event->type() == QEvent::Paint && !seen.count(watched->objectName())) {
             auto* control = static_cast<QWidget*>(watched);
-            seen[control->objectName()] = {control->size(), control->sizeHint(), !control->styleSheet().isEmpty()};
+            auto* button = dynamic_cast<PushButton*>(control);
+            const bool skinned = button ? button->skinned() : !control->styleSheet().isEmpty();
+            seen[control->objectName()] = {control->size(), control->sizeHint(), skinned};
         }
         return false;
     }

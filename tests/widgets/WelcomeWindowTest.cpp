@@ -1,9 +1,11 @@
 #include "Main.h"
+#include "PushButton.h"
 #include "SkinData.h"
 #include "UserPresses.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -172,10 +174,14 @@ void WelcomeWindowTest::shouldOfferHandCursorsAndNoDefaultButton()
 
 void WelcomeWindowTest::shouldSkinButtonsWithoutTouchingTheirTextLook()
 {
-    auto* button = form_->findChild<QPushButton*>(QStringLiteral("Button1"));
-    QVERIFY(!button->styleSheet().isEmpty());
-    QVERIFY(!button->styleSheet().contains(QRegularExpression(QStringLiteral("(^|[^-])color\\s*:"))));
-    QVERIFY(!button->styleSheet().contains(QRegularExpression(QStringLiteral("font(-\\w+)?\\s*:"))));
+    auto* button = dynamic_cast<PushButton*>(form_->findChild<QPushButton*>(QStringLiteral("Button1")));
+    QVERIFY(button && button->skinned());
+    // The skin's sheet (which the built-in faces are drawn from) leaves text colour and font alone.
+    QFile file(QStringLiteral(":/skin/button.qss"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString sheet = QString::fromUtf8(file.readAll());
+    QVERIFY(!sheet.contains(QRegularExpression(QStringLiteral("(^|[^-])color\\s*:"))));
+    QVERIFY(!sheet.contains(QRegularExpression(QStringLiteral("font(-\\w+)?\\s*:"))));
     QCOMPARE(button->font().pixelSize(), 16);
 
     // The skinned button still draws its text in maroon.
