@@ -24,7 +24,8 @@ const ButtonFaceSet* PushButton::fittingFaces() const
     if (menu())
         return nullptr;
 #endif
-    const ButtonFaceSet* faces = FindButtonFaces(height(), backdrop_);
+    const QPoint at = mapTo(window(), QPoint());
+    const ButtonFaceSet* faces = FindButtonFaces(at.x(), at.y(), height(), backdrop_);
     return faces && width() >= 2 * faces->edge + 1 ? faces : nullptr;
 }
 

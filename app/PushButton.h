@@ -9,9 +9,10 @@ struct ButtonFaceSet;
 
 // A push button that Enter presses while it has focus, as on every desktop;
 // it is never a window's default button, so Enter elsewhere does nothing.
-// Skinned, it paints the skin's built-in faces where they fit it (its height,
-// the colour behind it, a scale factor of 1, the Fusion style that draws its
-// label and focus frame), and takes the skin's style sheet where they do not.
+// Skinned, it paints the skin's built-in faces where they fit it (its place
+// and height, the colour behind it, a scale factor of 1, the Fusion style
+// that draws its label and focus frame), and takes the skin's style sheet
+// where they do not.
 class PushButton : public QPushButton {
 public:
     PushButton(const QString& text, QWidget* parent);

@@ -20,13 +20,15 @@ struct ButtonFaceSet {
         Margins focus;     // the focus frame's box
     };
 
-    int height;              // device pixels, at a scale factor of 1
+    // Where the button stands in its window and how tall it is, in device
+    // pixels at a scale factor of 1: the gradient's rounding depends on the row.
+    int left, top, height;
     std::uint32_t backdrop;  // 0xRRGGBB the faces were drawn over
     int edge;
     int extraWidth, extraHeight;  // the size a label of a given size needs, less that label's size
     Face faces[StateCount];
 };
 
-// The faces of buttons that tall drawn over that colour; nullptr when none
-// were built.
-const ButtonFaceSet* FindButtonFaces(int height, std::uint32_t backdrop);
+// The faces of a button standing there in its window, that tall, over that
+// colour; nullptr when none were built.
+const ButtonFaceSet* FindButtonFaces(int left, int top, int height, std::uint32_t backdrop);

@@ -1,6 +1,7 @@
 // Build-time tool: draws the skin's push-button faces with Qt's own
 // style-sheet engine, once, for every button of the windows' tables that
-// stands on a plain colour, in every state, and writes them out as C++.
+// stands on a plain colour, where it stands, in every state, and writes them
+// out as C++.
 //   button-faces-to-source <output.cpp> <button.qss>
 // The faces' gradient runs top to bottom, so a face is kept as its few edge
 // columns and one middle column; the tool checks that faces rebuilt from them
@@ -22,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <set>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -51,15 +53,18 @@ QStyleOptionButton OptionFor(const QPushButton& button, int index, QSize size)
     return option;
 }
 
-// The face alone: what the engine draws under the label.
-QImage Face(const QPushButton& button, int index, QSize size, QRgb backdrop)
+// The face alone, what the engine draws under the label, drawn where the
+// button stands in its window: the gradient's rounding depends on the row.
+QImage Face(const QPushButton& button, int index, QPoint at, QSize size, QRgb backdrop)
 {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(backdrop);
-    QPainter painter(&image);
+    QImage window(at.x() + size.width(), at.y() + size.height(), QImage::Format_RGB32);
+    window.fill(backdrop);
+    QPainter painter(&window);
+    painter.translate(at);
     const QStyleOptionButton option = OptionFor(button, index, size);
     button.style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, &button);
-    return image;
+    painter.end();
+    return window.copy(QRect(at, size));
 }
 
 // Columns [edge, width - edge) all equal column `edge`.
@@ -138,15 +143,16 @@ int main(int argc, char** argv)
     button.setStyleSheet(QString::fromUtf8(sheet.readAll()));
     button.ensurePolished();
 
-    // Every (height, colour behind) among the tables' buttons, with the widths they come in.
-    std::vector<std::pair<std::pair<int, std::uint32_t>, std::set<int>>> kinds;
+    // Every place (left, top, height, colour behind) of the tables' buttons, with the widths they come in.
+    using Place = std::tuple<int, int, int, std::uint32_t>;
+    std::vector<std::pair<Place, std::set<int>>> kinds;
     for (const layout::Window* window : {&layout::WelcomeWindow, &layout::ChooserWindow}) {
         for (std::size_t i = 0; i < window->controlCount; ++i) {
             const layout::Control& control = window->controls[i];
             const layout::Colour behind = window->fillBehind(control);
             if (control.kind != layout::ControlKind::Button || behind.source != layout::Colour::Source::Rgb)
                 continue;
-            const std::pair<int, std::uint32_t> kind{control.height, behind.rgb};
+            const Place kind{control.left, control.top, control.height, behind.rgb};
             auto found = std::find_if(kinds.begin(), kinds.end(), [&](const auto& k) { return k.first == kind; });
             if (found == kinds.end())
                 kinds.push_back({kind, {}}), found = kinds.end() - 1;
@@ -161,13 +167,14 @@ int main(int argc, char** argv)
     QStringList sets;
     int faceNumber = 0;
     for (const auto& [kind, widths] : kinds) {
-        const auto [height, rgb] = kind;
+        const auto [left, top, height, rgb] = kind;
+        const QPoint at(left, top);
         const QRgb backdrop = 0xff000000u | rgb;
         const QSize probe(64, height);
         std::vector<QImage> faces;
         int edge = 0;
         for (int index = 0; index < ButtonFaceSet::StateCount; ++index) {
-            faces.push_back(Face(button, index, probe, backdrop));
+            faces.push_back(Face(button, index, at, probe, backdrop));
             while (edge < probe.width() / 2 && !MiddleRepeats(faces.back(), edge))
                 ++edge;
         }
@@ -179,7 +186,7 @@ int main(int argc, char** argv)
         for (int index = 0; index < ButtonFaceSet::StateCount; ++index) {
             const QImage kept = Kept(faces[index], edge);
             for (const int width : widths) {
-                if (width < 2 * edge + 1 || Rebuilt(kept, edge, width) != Face(button, index, {width, height}, backdrop))
+                if (width < 2 * edge + 1 || Rebuilt(kept, edge, width) != Face(button, index, at, {width, height}, backdrop))
                     Fail(QStringLiteral("a face %1 x %2 does not rebuild exactly").arg(width).arg(height));
             }
             // Label and focus frame keep their distance from the edges at any width.
@@ -211,7 +218,9 @@ int main(int argc, char** argv)
             out << "\n};\n\n";
             entries << QStringLiteral("{%1, %2, %3}").arg(array, MarginsText(contents), MarginsText(focus));
         }
-        sets << QStringLiteral("    {%1, 0x%2u, %3, %4, %5,\n     {%6}},\n")
+        sets << QStringLiteral("    {%1, %2, %3, 0x%4u, %5, %6, %7,\n     {%8}},\n")
+                    .arg(left)
+                    .arg(top)
                     .arg(height)
                     .arg(rgb, 6, 16, QLatin1Char('0'))
                     .arg(edge)
@@ -220,9 +229,9 @@ int main(int argc, char** argv)
                     .arg(entries.join(QStringLiteral(",\n      ")));
     }
     out << "const ButtonFaceSet sets[] = {\n" << sets.join(QString()) << "};\n\n}  // namespace\n\n"
-        << "const ButtonFaceSet* FindButtonFaces(int height, std::uint32_t backdrop)\n{\n"
+        << "const ButtonFaceSet* FindButtonFaces(int left, int top, int height, std::uint32_t backdrop)\n{\n"
            "    for (const ButtonFaceSet& set : sets) {\n"
-           "        if (set.height == height && set.backdrop == backdrop)\n"
+           "        if (set.left == left && set.top == top && set.height == height && set.backdrop == backdrop)\n"
            "            return &set;\n"
            "    }\n"
            "    return nullptr;\n}\n";

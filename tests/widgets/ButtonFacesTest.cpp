@@ -28,15 +28,14 @@ QString ButtonSheet()
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-// The button as it paints itself over the white it stands on, in device pixels.
+// The button as its window paints it, in device pixels: painted where it
+// stands, since a gradient's rounding depends on the row.
 QImage Painted(QPushButton& button)
 {
-    const qreal scale = button.devicePixelRatioF();
-    QImage image(button.size() * scale, QImage::Format_RGB32);
-    image.setDevicePixelRatio(scale);
-    image.fill(Qt::white);
-    button.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    return image;
+    const QImage window = button.window()->grab().toImage();
+    const qreal scale = window.devicePixelRatio();
+    const QRect box(button.mapTo(button.window(), QPoint()) * scale, button.size() * scale);
+    return window.copy(box).convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace
