@@ -45,6 +45,8 @@ cp "$built/TolvaneStartup" "$program/"
 export TOLVANE_EDITOR_RECORD="$work/record"
 
 start_launcher() {
+  # The pointer starts in a corner, not where an earlier test left it.
+  xdotool mousemove 0 0
   # Arguments Qt would act on: the launcher must ignore them all.
   (cd "$1" && exec timeout 60 "$program/TolvaneStartup" -reverse -stylesheet=none.qss -platform offscreen \
       2>"$work/stderr") &

@@ -163,6 +163,9 @@ class Launcher:
         self.record = os.path.join(work, "record")
         env = dict(os.environ, **WINE_ENVIRONMENT, TOLVANE_EDITOR_RECORD="Z:" + self.record.replace("/", "\\"))
         env.update(environment or {})
+        # The pointer starts in a corner: where an earlier test left it, it
+        # could rest on a button of the new window and light it.
+        xdotool("mousemove", "0", "0")
         self.started = time.monotonic()
         self.process = subprocess.Popen([WINE, os.path.join(program, "TolvaneStartup.exe")], cwd=directory,
                                         env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
