@@ -5,8 +5,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QEvent>
-#include <QPointer>
 #include <QFile>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QWindow>
@@ -69,8 +69,8 @@ void SkinData::skinWindow(QWidget& window) const
             };
             if (auto* skinnable = dynamic_cast<PushButton*>(button))
                 skinnable->skin(sheet);
-            else if (!sheet().isEmpty())
-                button->setStyleSheet(sheet());
+            else if (const QString style = sheet(); !style.isEmpty())
+                button->setStyleSheet(style);
         }
     }
     // Scroll bars are skinned as they first show: many never do (a list's
