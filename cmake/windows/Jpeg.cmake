@@ -3,6 +3,17 @@
 # target, and offered as JPEG::JPEG so the core builds unchanged.
 include(ExternalProject)
 
+# A second build of the same target (the reproducibility test) can take the
+# library the first one made, by its prefix.
+set(TOLVANE_JPEG_PREFIX "" CACHE PATH "Prefix of a libjpeg built for this target by another build")
+if(TOLVANE_JPEG_PREFIX)
+  add_library(JPEG::JPEG STATIC IMPORTED GLOBAL)
+  set_target_properties(JPEG::JPEG PROPERTIES
+    IMPORTED_LOCATION ${TOLVANE_JPEG_PREFIX}/lib/libjpeg.a
+    INTERFACE_INCLUDE_DIRECTORIES ${TOLVANE_JPEG_PREFIX}/include)
+  return()
+endif()
+
 # Shared by both targets' build folders: one fetch serves i686 and x86_64.
 get_filename_component(default_source_root ${CMAKE_BINARY_DIR}/../source ABSOLUTE)
 set(TOLVANE_JPEG_SOURCE_ROOT ${default_source_root} CACHE PATH
@@ -39,6 +50,9 @@ ExternalProject_Add(libjpeg_turbo
     -DWITH_TURBOJPEG=OFF
     -DWITH_SIMD=ON
     -DREQUIRE_SIMD=ON
+    # Its unused Windows installer target names the shared library, which is
+    # not built, as a file: under the old policy a dev warning on every configure.
+    -DCMAKE_POLICY_DEFAULT_CMP0058=NEW
   BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --target jpeg-static
   INSTALL_COMMAND
     ${CMAKE_COMMAND} -E make_directory ${jpeg_prefix}/lib ${jpeg_prefix}/include
