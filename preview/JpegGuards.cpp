@@ -8,10 +8,22 @@ namespace preview {
 
 namespace {
 
+// Every scan also has a set-up cost of its own (tables, statistics), and a
+// file a few kilobytes long can hold thousands of them.
 constexpr int kMaxScans = 500;
-// Scans times pixels: a scan walks every block of the picture.
-constexpr double kScanPixelBudget = 1e9;
-constexpr int kMinScans = 12;  // enough for any ordinary progressive script
+
+// Nanoseconds, the worst measured per item (Release, x86-64, libjpeg-turbo
+// 2.1.5; tools/bench/PreviewBench.cpp builds such inputs): a block of a
+// multi-scan file's coefficient buffer, on first touch; a block a scan walks;
+// a coefficient position in the scan's band, every value at full magnitude
+// (arithmetic coding spends a decision per bit of it); a pixel of the
+// two-pass quantizer's whole-picture pass.
+constexpr double kBufferedBlockCost = 600;
+constexpr double kBlockCost = 100;
+constexpr double kHuffmanCoefficientCost = 12;
+constexpr double kArithmeticCoefficientCost = 220;
+constexpr double kWholePicturePixelCost = 15;
+constexpr double kWorkBudget = 300e6;
 
 [[noreturn]] void JumpBack(j_common_ptr cinfo)
 {
@@ -27,13 +39,34 @@ void CountWarnings(j_common_ptr cinfo, int level)
 
 void Silent(j_common_ptr) {}
 
-void StopAfterTooManyScans(j_common_ptr cinfo)
+// What the scan about to be decoded costs, from its header alone.
+double ScanCost(j_decompress_ptr cinfo, JDIMENSION iMCURows)
+{
+    double blocks = 0;
+    for (int i = 0; i < cinfo->comps_in_scan; ++i) {
+        const jpeg_component_info* component = cinfo->cur_comp_info[i];
+        const double rows = double(iMCURows) * component->v_samp_factor;
+        blocks += double(component->width_in_blocks) * std::min(double(component->height_in_blocks), rows);
+    }
+    // A sequential scan walks the whole block whatever its header claims.
+    const int band = cinfo->progressive_mode ? std::clamp(cinfo->Se - cinfo->Ss + 1, 1, DCTSIZE2) : DCTSIZE2;
+    const double coefficientCost = cinfo->arith_code ? kArithmeticCoefficientCost : kHuffmanCoefficientCost;
+    return blocks * (kBlockCost + band * coefficientCost);
+}
+
+// libjpeg calls this before each step of decoding; a new scan's header has
+// been read by then, and none of its data.
+void ChargeEachScan(j_common_ptr cinfo)
 {
     if (!cinfo->is_decompressor)
         return;
     auto* decompress = reinterpret_cast<j_decompress_ptr>(cinfo);
-    auto* limit = reinterpret_cast<JpegScanLimit*>(cinfo->progress);
-    if (decompress->input_scan_number > limit->maxScans)
+    auto* limit = reinterpret_cast<JpegWorkLimit*>(cinfo->progress);
+    if (decompress->input_scan_number <= limit->scansCharged)
+        return;
+    limit->scansCharged = decompress->input_scan_number;
+    limit->workLeft -= ScanCost(decompress, limit->iMCURows);
+    if (limit->scansCharged > kMaxScans || limit->workLeft < 0)
         (*cinfo->err->error_exit)(cinfo);
 }
 
@@ -108,13 +141,26 @@ jpeg_error_mgr* InstallQuietErrorManager(JpegErrorManager* errors)
     return base;
 }
 
-void InstallScanLimit(j_decompress_ptr cinfo, JpegScanLimit* limit)
+void InstallWorkLimit(j_decompress_ptr cinfo, JpegWorkLimit* limit, int visibleRows, bool wholePicture)
 {
-    const double pixels = double(cinfo->image_width) * double(cinfo->image_height);
-    const double affordable = pixels > 0 ? kScanPixelBudget / pixels : kMaxScans;
-    limit->maxScans = int(std::clamp(affordable, double(kMinScans), double(kMaxScans)));
+    limit->workLeft = kWorkBudget;
+    limit->iMCURows = cinfo->total_iMCU_rows;
+    if (jpeg_has_multiple_scans(cinfo)) {
+        for (int i = 0; i < cinfo->num_components; ++i) {
+            const jpeg_component_info& component = cinfo->comp_info[i];
+            limit->workLeft -= double(component.width_in_blocks) * double(component.height_in_blocks) * kBufferedBlockCost;
+        }
+    } else if (!wholePicture) {
+        // The visible rows, and the next row of blocks, which upsampling reads.
+        const JDIMENSION rowsPerIMCU = JDIMENSION(cinfo->max_v_samp_factor) * DCTSIZE;
+        const JDIMENSION visible = (JDIMENSION(visibleRows) + rowsPerIMCU - 1) / rowsPerIMCU + 1;
+        limit->iMCURows = std::min(limit->iMCURows, visible);
+    }
+    if (wholePicture)
+        limit->workLeft -= double(cinfo->image_width) * double(cinfo->image_height) * kWholePicturePixelCost;
+    limit->scansCharged = 0;
     limit->base = {};
-    limit->base.progress_monitor = StopAfterTooManyScans;
+    limit->base.progress_monitor = ChargeEachScan;
     cinfo->progress = &limit->base;
 }
 

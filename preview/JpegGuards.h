@@ -1,6 +1,6 @@
 // What keeps libjpeg from ending the process or running away on bad input:
 // an error manager that long-jumps back to the decoding frame instead of
-// calling exit(), a progress monitor that caps the number of scans, and a
+// calling exit(), a progress monitor that caps the decoding work, and a
 // source that reads no more than a fixed number of bytes.
 #pragma once
 
@@ -21,15 +21,21 @@ struct JpegErrorManager {
 // in base.num_warnings.
 jpeg_error_mgr* InstallQuietErrorManager(JpegErrorManager* errors);
 
-struct JpegScanLimit {
+struct JpegWorkLimit {
     jpeg_progress_mgr base;  // first member: libjpeg hands back a jpeg_progress_mgr*
-    int maxScans;
+    double workLeft;         // estimated nanoseconds still allowed
+    int scansCharged;
+    JDIMENSION iMCURows;     // rows of blocks each scan decodes, in libjpeg's iMCU rows
 };
 
-// Each progressive scan costs a pass over the whole coefficient buffer, and a
-// file a few kilobytes long can hold thousands of them. Fails the decode once
-// the input reaches a scan beyond the cap, which shrinks for large pictures.
-void InstallScanLimit(j_decompress_ptr cinfo, JpegScanLimit* limit);
+// Bounds the CPU time of one preview, not only its bytes and memory: a
+// 30 MB arithmetic-coded progressive file takes seconds. Each scan is charged
+// before libjpeg decodes it, at the worst measured cost of the blocks and
+// coefficients it covers, and the decode fails once the budget is spent.
+// A progressive or multi-scan file decodes every scan whole before the first
+// row comes out, as does the two-pass quantizer (`wholePicture`); a single
+// scan is otherwise decoded only down to the visible rows.
+void InstallWorkLimit(j_decompress_ptr cinfo, JpegWorkLimit* limit, int visibleRows, bool wholePicture);
 
 // The most bytes libjpeg may read of one preview. A progressive or multi-scan
 // file is read to its end before the first row comes out, and the end of a

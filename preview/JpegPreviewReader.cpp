@@ -125,7 +125,7 @@ bool ReadJpegPreview(const JpegInput* input, const DecodeOptions* options, Bitma
     // this frame, skipping any destructor between.
     jpeg_decompress_struct cinfo;
     JpegErrorManager errors;
-    JpegScanLimit scanLimit;
+    JpegWorkLimit workLimit;
     JpegFileSource fileSource;
     std::memset(&cinfo, 0, sizeof cinfo);
 
@@ -174,7 +174,8 @@ bool ReadJpegPreview(const JpegInput* input, const DecodeOptions* options, Bitma
         cinfo.desired_number_of_colors = kPaletteColours;
         cinfo.two_pass_quantize = TRUE;
     }
-    InstallScanLimit(&cinfo, &scanLimit);
+    const bool twoPass = quantize && cinfo.out_color_space == JCS_RGB;
+    InstallWorkLimit(&cinfo, &workLimit, options->visibleHeight, twoPass);
 
     jpeg_start_decompress(&cinfo);
 

@@ -58,6 +58,23 @@ QByteArray HugeFrame(WriteOptions options)
     return ToBytes(jpeg);
 }
 
+// A tiny file whose frame header claims a bigger picture: libjpeg fills in
+// the missing data itself, at the full cost of the claimed size.
+QByteArray Claiming(WriteOptions options, int width, int height)
+{
+    auto jpeg = WriteJpeg(16, 16, options);
+    SetFrameSize(jpeg, width, height);
+    return ToBytes(jpeg);
+}
+
+// Every coefficient matters: the costliest data an encoder writes.
+Colour Noise(int x, int y)
+{
+    unsigned bits = unsigned(x) * 2654435761u ^ unsigned(y) * 2246822519u;
+    bits = (bits ^ (bits >> 15)) * 2654435761u;
+    return {int(bits & 0xFF), int((bits >> 8) & 0xFF), int((bits >> 16) & 0xFF)};
+}
+
 QByteArray TwelveBit()
 {
     auto jpeg = WriteJpeg(16, 16, With(Kind::Grayscale));
@@ -138,6 +155,8 @@ private slots:
     void shownPartMatchesWholeDecode();
     void stopsReadingAfterItsByteBudget_data();
     void stopsReadingAfterItsByteBudget();
+    void boundsTheDecodingWork_data();
+    void boundsTheDecodingWork();
     void keepsTheCommentAsPlainText_data();
     void keepsTheCommentAsPlainText();
 
@@ -398,6 +417,56 @@ void PreviewDecoderTest::stopsReadingAfterItsByteBudget()
     QVERIFY(bitmap.has_value());
     QCOMPARE(QSize(bitmap->width, bitmap->height), QSize(200, 113));
     QVERIFY(bitmap->decodeWarnings > 0);
+}
+
+void PreviewDecoderTest::boundsTheDecodingWork_data()
+{
+    QTest::addColumn<QByteArray>("jpeg");
+    QTest::addColumn<bool>("lowColour");
+    QTest::addColumn<bool>("decodes");
+
+    WriteOptions costliest = With(Kind::Colour, true, true);
+    costliest.quality = 100;
+    costliest.colourAt = Noise;
+    const QByteArray preview = Jpeg(200, 113, costliest);
+    QTest::newRow("200x113 noise, progressive arithmetic, quality 100") << preview << false << true;
+    QTest::newRow("the same on a low-colour display") << preview << true << true;
+
+    // Each scan of a progressive file is decoded whole before the first row.
+    QTest::newRow("progressive arithmetic 1000x1000")
+        << Jpeg(1000, 1000, With(Kind::Colour, true, true)) << false << false;
+    QTest::newRow("progressive arithmetic 400x400") << Jpeg(400, 400, With(Kind::Colour, true, true))
+                                                    << false << true;
+    QTest::newRow("progressive, claims 3000x3000") << Claiming(With(Kind::Colour, true), 3000, 3000)
+                                                   << false << false;
+    QTest::newRow("progressive, claims 1000x1000") << Claiming(With(Kind::Colour, true), 1000, 1000)
+                                                   << false << true;
+    // A single scan is decoded down to the visible rows only, but all across.
+    QTest::newRow("arithmetic 16000x160") << Jpeg(16000, 160, With(Kind::Colour, false, true)) << false
+                                          << false;
+    QTest::newRow("arithmetic 2000x160") << Jpeg(2000, 160, With(Kind::Colour, false, true)) << false
+                                         << true;
+    QTest::newRow("Huffman 16000x160") << Jpeg(16000, 160) << false << true;
+    // The two-pass quantizer decodes the whole picture for its palette.
+    QTest::newRow("low-colour display, claims 4600x4600") << Claiming({}, 4600, 4600) << true << false;
+    QTest::newRow("full colour, claims 4600x4600") << Claiming({}, 4600, 4600) << false << true;
+    QTest::newRow("low-colour display, claims 1000x1000") << Claiming({}, 1000, 1000) << true << true;
+}
+
+// What a selection costs is bounded by the picture's geometry and coding, read
+// from its headers, whatever its byte count: the costly kinds are refused,
+// their smaller sizes and every real preview decode.
+void PreviewDecoderTest::boundsTheDecodingWork()
+{
+    QFETCH(QByteArray, jpeg);
+    QFETCH(bool, lowColour);
+    QFETCH(bool, decodes);
+
+    preview::DecodeOptions options;
+    options.lowColourDisplay = lowColour;
+    const auto bitmap = preview::DecodePreviewBytes(reinterpret_cast<const std::uint8_t*>(jpeg.constData()),
+                                                    std::size_t(jpeg.size()), options);
+    QCOMPARE(bitmap.has_value(), decodes);
 }
 
 void PreviewDecoderTest::keepsTheCommentAsPlainText_data()
