@@ -5,8 +5,10 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <vector>
 
@@ -40,6 +42,14 @@ struct SpawnSetup {
 std::string StartProgram(const std::string& program, const std::string& parameters,
                          const std::string& workingDirectory)
 {
+    // Only a file is started: a folder, a pipe or a device of that name gets
+    // the same words as a missing program. (A link to a file is followed.)
+    struct stat status;
+    if (stat(program.c_str(), &status) != 0)
+        return std::strerror(errno);
+    if (!S_ISREG(status.st_mode))
+        return std::strerror(ENOENT);
+
     // The program is executed directly, never through /bin/sh: folder names and
     // page paths stay text whatever characters they hold.
     std::vector<std::string> arguments = SplitParameters(parameters);

@@ -1,5 +1,7 @@
 #include "PreviewFile.h"
 
+#include "Text.h"
+
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
@@ -9,7 +11,7 @@ namespace preview {
 std::FILE* OpenPreviewFile(const std::string& path)
 {
     // Without FILE_FLAG_BACKUP_SEMANTICS a directory does not open at all.
-    HANDLE handle = ::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+    HANDLE handle = ::CreateFileW(text::Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                   nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         return nullptr;

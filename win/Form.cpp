@@ -1,6 +1,7 @@
 #include "Form.h"
 
 #include "SkinData.h"
+#include "Text.h"
 
 #include <oleacc.h>
 
@@ -14,16 +15,7 @@ const wchar_t* const FormClass = L"TolvaneForm";
 constexpr int FirstControlId = 100;  // clear of IDOK and IDCANCEL
 constexpr int TextPadding = 8;       // each side of a button's text, at 96 dpi
 
-std::wstring Wide(const char* utf8)
-{
-    if (!utf8 || !*utf8)
-        return {};
-    const int size = MultiByteToWideChar(CP_UTF8, 0, utf8, -1, nullptr, 0);
-    std::wstring text(static_cast<std::size_t>(size), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8, -1, text.data(), size);
-    text.resize(text.size() - 1);
-    return text;
-}
+using text::Wide;
 
 // The window's dpi where Windows tells it per window (Windows 10 and later),
 // else the system's. Looked up at run time so the program starts on older systems.

@@ -1,6 +1,7 @@
 #include "TemplateFrm.h"
 
 #include "ChooserLayout.h"
+#include "Text.h"
 #include "LaunchEditor.h"
 #include "PreviewDecoder.h"
 #include "ProgramFolder.h"
@@ -8,19 +9,6 @@
 
 #include <string>
 
-namespace {
-
-std::wstring WideFromUtf8(const std::string& text)
-{
-    if (text.empty())
-        return {};
-    const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(size), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
-    return wide;
-}
-
-}  // namespace
 
 TSelectTemplateForm::TSelectTemplateForm(const SkinData& skin, launch::LauncherRoad& road, bool lowColourDisplay)
     : Form(layout::ChooserWindow,
@@ -78,7 +66,7 @@ void TSelectTemplateForm::TemplatesClick()
     // selection moves: the entry is named with the words, which begin with
     // its visible label.
     const std::string words = launch::TemplatePreviewDescription(number, bitmap->comment);
-    const std::wstring description = WideFromUtf8(words);
+    const std::wstring description = text::Wide(words);
     setAccessibleExtras(layout::PreviewControl.name, {description, 0, {}});
     entries_.entryNames[selectedPosition() + 1] = description;
     setAccessibleExtras("Templates", entries_);

@@ -128,6 +128,8 @@ private slots:
     void shouldHandTheExactPageToAnEditorInAHostileFolder();
     void shouldReportAStartThatFails_data();
     void shouldReportAStartThatFails();
+    void shouldStartOnlyAFile_data();
+    void shouldStartOnlyAFile();
 
 private:
     QString scratchFile(const char* name) const { return scratch_ + QLatin1Char('/') + QLatin1String(name); }
@@ -274,6 +276,47 @@ void LaunchEditorTest::shouldReportAStartThatFails()
     QVERIFY(!failure.empty());
     QTest::qSleep(100);
     QVERIFY(!QFile::exists(scratchFile("pwned")));
+}
+
+void LaunchEditorTest::shouldStartOnlyAFile_data()
+{
+    QTest::addColumn<QByteArray>("kind");
+    QTest::addColumn<bool>("starts");
+    QTest::newRow("folder") << QByteArray("folder") << false;
+    QTest::newRow("named pipe") << QByteArray("fifo") << false;
+    QTest::newRow("link to a device") << QByteArray("/dev/null") << false;
+    QTest::newRow("link to a folder") << QByteArray("/") << false;
+    QTest::newRow("link to the editor") << QByteArray::fromStdString(launch::EditorPath()) << true;
+}
+
+// Whatever else bears the editor's name reads as a missing editor, and nothing starts.
+void LaunchEditorTest::shouldStartOnlyAFile()
+{
+    QFETCH(QByteArray, kind);
+    QFETCH(bool, starts);
+    const QByteArray folder = QFile::encodeName(scratch_) + "/";
+    const QByteArray editor = folder + launch::EditorFileName;
+    const launch::EditorStart start = launch::TemplateStart(folder.toStdString(), 1);
+    const std::string missing = launch::StartProgram(editor.toStdString(), start.parameters, start.workingDirectory);
+    QVERIFY(!missing.empty());
+    if (kind == "folder")
+        QCOMPARE(mkdir(editor.constData(), 0700), 0);
+    else if (kind == "fifo")
+        QCOMPARE(mkfifo(editor.constData(), 0700), 0);
+    else
+        QCOMPARE(symlink(kind.constData(), editor.constData()), 0);
+
+    if (starts) {
+        QVERIFY(launch::LaunchEditorFrom(folder.toStdString(), start.parameters, start.workingDirectory));
+        Record record;
+        QVERIFY(ReadRecord(recordPath_, record));
+        QCOMPARE(record.arguments, QList<QByteArray>{folder + "Templates/1/1.htm"});
+        return;
+    }
+    QCOMPARE(launch::StartProgram(editor.toStdString(), start.parameters, start.workingDirectory), missing);
+    QVERIFY(!launch::LaunchEditorFrom(folder.toStdString(), start.parameters, start.workingDirectory));
+    QTest::qSleep(300);
+    QVERIFY(!QFile::exists(recordPath_));
 }
 
 QTEST_GUILESS_MAIN(LaunchEditorTest)

@@ -1,5 +1,7 @@
 #include "Support.h"
 
+#include "Text.h"
+
 #include <windows.h>
 
 namespace support {
@@ -29,38 +31,15 @@ void RemoveTree(const std::wstring& folder)
 
 }  // namespace
 
-std::wstring Wide(const std::string& ansi)
-{
-    if (ansi.empty())
-        return {};
-    const int size = MultiByteToWideChar(CP_ACP, 0, ansi.data(), static_cast<int>(ansi.size()), nullptr, 0);
-    std::wstring result(static_cast<std::size_t>(size), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, ansi.data(), static_cast<int>(ansi.size()), result.data(), size);
-    return result;
-}
-
-std::string Utf8FromAnsi(const std::string& ansi)
-{
-    const std::wstring wide = Wide(ansi);
-    if (wide.empty())
-        return {};
-    const int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0,
-                                         nullptr, nullptr);
-    std::string result(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), result.data(), size, nullptr,
-                        nullptr);
-    return result;
-}
-
 TempFolder::TempFolder(const std::string& suffix)
 {
-    char base[MAX_PATH + 1];
-    const DWORD length = GetTempPathA(sizeof base, base);
-    const std::string root(base, length);
+    wchar_t base[MAX_PATH + 1];
+    const DWORD length = GetTempPathW(MAX_PATH + 1, base);
+    const std::string root = text::Utf8(std::wstring_view(base, length));
     for (unsigned attempt = 0; path_.empty() && attempt < 1000; ++attempt) {
         const std::string candidate = root + "tolvane-" + std::to_string(GetCurrentProcessId()) + "-"
                                       + std::to_string(attempt) + suffix;
-        if (CreateDirectoryA(candidate.c_str(), nullptr))
+        if (CreateDirectoryW(text::Wide(candidate).c_str(), nullptr))
             path_ = candidate + "\\";
     }
 }
@@ -68,18 +47,18 @@ TempFolder::TempFolder(const std::string& suffix)
 TempFolder::~TempFolder()
 {
     if (!path_.empty())
-        RemoveTree(Wide(path_.substr(0, path_.size() - 1)));
+        RemoveTree(text::Wide(path_.substr(0, path_.size() - 1)));
 }
 
 bool MakeFolder(const std::string& path)
 {
-    return CreateDirectoryA(path.c_str(), nullptr) != 0;
+    return CreateDirectoryW(text::Wide(path).c_str(), nullptr) != 0;
 }
 
 bool WriteBytes(const std::string& path, const std::vector<unsigned char>& bytes)
 {
-    const HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                                    nullptr);
+    const HANDLE file = CreateFileW(text::Wide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return false;
     DWORD written = 0;
@@ -90,13 +69,13 @@ bool WriteBytes(const std::string& path, const std::vector<unsigned char>& bytes
 
 bool CopyInto(const std::string& from, const std::string& to)
 {
-    return CopyFileA(from.c_str(), to.c_str(), FALSE) != 0;
+    return CopyFileW(text::Wide(from).c_str(), text::Wide(to).c_str(), FALSE) != 0;
 }
 
 std::string ReadText(const std::string& path)
 {
-    const HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file = CreateFileW(text::Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return {};
     std::string text;
@@ -110,8 +89,8 @@ std::string ReadText(const std::string& path)
 
 std::string WaitForLine(const std::string& path, const std::string& prefix)
 {
-    // The editor is started through the shell and not waited for; under Wine a
-    // start takes a second or two. The bound only keeps a lost start from hanging.
+    // The editor is started and not waited for; under Wine a start takes a
+    // second or two. The bound only keeps a lost start from hanging.
     for (int i = 0; i < 600; ++i) {
         const std::string text = ReadText(path);
         if (text.rfind(prefix, 0) == 0 || text.find("\n" + prefix) != std::string::npos)
@@ -121,18 +100,22 @@ std::string WaitForLine(const std::string& path, const std::string& prefix)
     return ReadText(path);
 }
 
-std::string RunningExe()
-{
-    char path[MAX_PATH + 1];
-    const DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
-    return std::string(path, length);
-}
-
 std::string CurrentDirectory()
 {
-    char path[MAX_PATH + 1];
-    const DWORD length = GetCurrentDirectoryA(sizeof path, path);
-    return std::string(path, length);
+    std::wstring folder(GetCurrentDirectoryW(0, nullptr), L'\0');
+    folder.resize(GetCurrentDirectoryW(static_cast<DWORD>(folder.size()), folder.data()));
+    return text::Utf8(folder);
+}
+
+bool ChangeDirectory(const std::string& path)
+{
+    return SetCurrentDirectoryW(text::Wide(path).c_str()) != 0;
+}
+
+bool SetEnvironment(const char* name, const std::string& value)
+{
+    return SetEnvironmentVariableW(text::Wide(name).c_str(), value.empty() ? nullptr : text::Wide(value).c_str())
+           != 0;
 }
 
 }  // namespace support

@@ -1,6 +1,6 @@
-// Files and folders for the Windows tests. Paths are ANSI code-page bytes, as
-// the launcher's own are; removal goes through the wide API so that a folder
-// is removed whatever bytes its name holds.
+// Files and folders for the Windows tests. Paths are UTF-8, as the launcher's
+// own are, and go through the wide API, so a folder is made, read and removed
+// whatever script its name is in.
 #pragma once
 
 #include <string>
@@ -9,7 +9,7 @@
 namespace support {
 
 // A fresh folder under the system's temporary folder, its name ending in
-// `suffix` (ANSI bytes); removed with everything in it on destruction.
+// `suffix`; removed with everything in it on destruction.
 class TempFolder {
 public:
     explicit TempFolder(const std::string& suffix = "");
@@ -23,9 +23,6 @@ private:
     std::string path_;
 };
 
-std::wstring Wide(const std::string& ansi);
-std::string Utf8FromAnsi(const std::string& ansi);
-
 bool MakeFolder(const std::string& path);
 bool WriteBytes(const std::string& path, const std::vector<unsigned char>& bytes);
 bool CopyInto(const std::string& from, const std::string& to);
@@ -34,7 +31,8 @@ std::string ReadText(const std::string& path);
 // Waits (bounded) until the file holds a line starting with `prefix`.
 std::string WaitForLine(const std::string& path, const std::string& prefix);
 
-std::string RunningExe();
 std::string CurrentDirectory();
+bool ChangeDirectory(const std::string& path);
+bool SetEnvironment(const char* name, const std::string& value);  // an empty value removes it
 
 }  // namespace support

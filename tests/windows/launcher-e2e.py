@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
-"""End-to-end runs of the Windows launcher (x86_64 build) under wine64 on the
-X display in $DISPLAY: a temporary program folder, the real exe, xdotool for
-the person, and the stand-in editor's record of how it was started.
+"""End-to-end runs of the Windows launcher under Wine on the X display in
+$DISPLAY: a temporary program folder, the real exe, xdotool for the person,
+and the stand-in editor's record of how it was started.
 
-    launcher-e2e.py <case> <built program folder> <wine64> <wine prefix> [<installer or helper>]
+    launcher-e2e.py <case> <built program folder> <wine loader> <wine prefix> [<installer or helper>]
+
+The loader is wine64 for the x86_64 build; for the i686 build, 32-bit wine,
+with this script run inside wine32-session's namespace.
 
 Without a window manager Wine draws no frame: each X window is exactly a
 window's client area, so pixels are read in client coordinates."""
@@ -425,6 +428,24 @@ def case_double_click(work):
         fail("the editor was started %d times" % starts)
 
 
+def case_double_click_template(work):
+    """A double click on "Load An Existing Web Site Template": the second click
+    lands on the list that has just opened under the pointer, and chooses
+    nothing there. Template 1 stays selected and previewed, and is what loads."""
+    program = make_program(work)
+    write_fixture(os.path.join(program, "Templates", "9.jpg"), 200, 113, 2)
+    launcher = Launcher(work, program, program)
+    welcome = find_window(WELCOME)
+    xdotool("mousemove", "--window", str(welcome), "230", "284", "click", "--repeat", "2", "--delay", "120", "1")
+    chooser = find_window(CHOOSER)
+    time.sleep(0.8)
+    expect_preview(chooser, os.path.join(program, "Templates", "1.jpg"))
+    click(chooser, 544, 308)
+    launcher.expect_end()
+    launcher.expect_record("arguments 1", "argument " + windows_path(os.path.join(program, "Templates", "1", "1.htm")),
+                           "directory " + windows_path(program))
+
+
 def case_new_page_by_keyboard(work):
     program = make_program(work)
     launcher = Launcher(work, program, program)
@@ -498,6 +519,38 @@ def case_last_template(work):
     launcher.expect_end()
     launcher.expect_record("arguments 1",
                            "argument " + windows_path(os.path.join(program, "Templates", "108", "108.htm")),
+                           "directory " + windows_path(program))
+
+
+def case_hostile_preview(work):
+    """Preview files that are no picture, or end inside their header, show
+    nothing new: the area stays empty, or the last good preview stays, and
+    the chooser goes on working."""
+    program = make_program(work)
+    templates = os.path.join(program, "Templates")
+    with open(os.path.join(templates, "1.jpg"), "rb") as good:
+        jpeg = good.read()
+    for name, data in [("1.jpg", b"\x89PNG\r\n\x1a\n" + bytes(range(256)) * 16),  # a PNG under a .jpg name
+                       ("3.jpg", jpeg[:jpeg.index(b"\xff\xdb") + 20]),  # ends inside its first table
+                       ("4.jpg", b"")]:
+        with open(os.path.join(templates, name), "wb") as out:
+            out.write(data)
+    launcher = Launcher(work, program, program)
+    chooser = open_chooser(launcher)
+
+    def check_empty():
+        if count_colour(chooser, (PREVIEW_LEFT, PREVIEW_TOP, 200, 113), WHITE) != 200 * 113:
+            fail("the preview area is not empty")
+    eventually(check_empty)
+    key(chooser, "Down")
+    expect_preview(chooser, os.path.join(templates, "2.jpg"))
+    key(chooser, "Down", "Down")  # the cut-short file, the empty one
+    expect_pixel(chooser, 300, 160 + 3 * 16 + 8, ACCENT_BLUE, "the fourth entry selected")
+    time.sleep(1.0)
+    check_preview(chooser, os.path.join(templates, "2.jpg"))  # 2's stays
+    click(chooser, 544, 308)
+    launcher.expect_end()
+    launcher.expect_record("arguments 1", "argument " + windows_path(os.path.join(templates, "4", "4.htm")),
                            "directory " + windows_path(program))
 
 
@@ -674,6 +727,43 @@ def case_double_byte_folder(work):
                              {"LOCPATH": locales, "LANG": "ja_JP.UTF-8", "LC_ALL": "ja_JP.UTF-8"})
 
 
+def case_cyrillic_folder(work):
+    """Outside code page 1252, wine's code page here (C, POSIX and English locales)."""
+    case_folder_in_code_page(work, ["Web Sites", "Привет мир"], {})
+
+
+def case_devanagari_emoji_folder(work):
+    """Outside every ANSI code page."""
+    case_folder_in_code_page(work, ["हिन्दी 😀"], {})
+
+
+def case_long_folder(work):
+    """A program folder path of over 300 characters, past the A calls' 260:
+    the launcher finds its folder and shows the previews. (Wine starts no
+    program from such a folder, so Load Template's start is not asked for.)"""
+    program = make_program(work, ["a" * 120, "b" * 120, "Сайт " + "c" * 40])
+    if len(windows_path(program)) <= 300:
+        fail("the folder path is not over 300 characters")
+    launcher = Launcher(work, program, program)
+    chooser = open_chooser(launcher)
+    expect_preview(chooser, os.path.join(program, "Templates", "1.jpg"))
+    key(chooser, "Down")
+    expect_preview(chooser, os.path.join(program, "Templates", "2.jpg"))
+    close_box(chooser)
+    launcher.expect_end()
+
+
+def case_editor_is_a_folder(work):
+    """A folder named like the editor reads as a missing editor: nothing is
+    opened, and the launcher ends as it does without an editor."""
+    program = make_program(work, editor=False)
+    os.mkdir(os.path.join(program, "tolvane.exe"))
+    launcher = Launcher(work, program, program)
+    click(find_window(WELCOME), 230, 212)
+    launcher.expect_end()
+    launcher.expect_no_record()
+
+
 def run_wine(*arguments):
     return subprocess.run([WINE, *arguments], env=dict(os.environ, **WINE_ENVIRONMENT), capture_output=True,
                           text=True, timeout=120, stdin=subprocess.DEVNULL)
@@ -733,8 +823,10 @@ CASES = {
     "new-page": case_new_page,
     "new-page-keyboard": case_new_page_by_keyboard,
     "double-click": case_double_click,
+    "double-click-template": case_double_click_template,
     "template": case_template,
     "last-template": case_last_template,
+    "hostile-preview": case_hostile_preview,
     "close-welcome": case_close_welcome,
     "close-chooser": case_close_chooser,
     "escape-chooser": case_escape_chooser,
@@ -745,6 +837,10 @@ CASES = {
     "missing-editor": case_missing_editor,
     "accented-folder": case_accented_folder,
     "double-byte-folder": case_double_byte_folder,
+    "cyrillic-folder": case_cyrillic_folder,
+    "devanagari-emoji-folder": case_devanagari_emoji_folder,
+    "long-folder": case_long_folder,
+    "editor-is-a-folder": case_editor_is_a_folder,
 }
 
 

@@ -6,22 +6,12 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include "Text.h"
+
 #include <string>
 #include <vector>
 
 namespace {
-
-std::string Utf8(const std::wstring& text)
-{
-    if (text.empty())
-        return {};
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
-                                         nullptr, nullptr);
-    std::string result(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), result.data(), size, nullptr,
-                        nullptr);
-    return result;
-}
 
 std::wstring CurrentDirectory()
 {
@@ -52,11 +42,11 @@ Start ReadStart()
 
 bool Record(const std::wstring& file, const Start& start)
 {
-    std::string text = "command-line " + Utf8(start.commandLine) + "\n";
+    std::string text = "command-line " + text::Utf8(start.commandLine) + "\n";
     text += "arguments " + std::to_string(start.arguments.size()) + "\n";
     for (const std::wstring& argument : start.arguments)
-        text += "argument " + Utf8(argument) + "\n";
-    text += "directory " + Utf8(start.directory) + "\n";
+        text += "argument " + text::Utf8(argument) + "\n";
+    text += "directory " + text::Utf8(start.directory) + "\n";
     const HANDLE handle = CreateFileW(file.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
                                       FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
