@@ -58,6 +58,10 @@ def material(colour, rough=0.55, metal=0.0, glass=False, emit=0.0, sheen=0.0):
     if emit:
         bsdf.inputs["Emission"].default_value = rgba
         bsdf.inputs["Emission Strength"].default_value = emit
+    # The workbench engine reads the viewport colours, not the nodes.
+    mat.diffuse_color = rgba if not glass else (0.9, 0.95, 1.0, 0.12)
+    mat.roughness = rough if not glass else 0.05
+    mat.metallic = metal
     _materials[key] = mat
     return mat
 
@@ -238,7 +242,7 @@ def lowpoly(part, size, heights, loc=(0, 0, 0), mat=None, seed=0):
 
 # ------------------------------------------------------------------ the set
 
-def studio(wall, floor, light=1.0, warm=0.0, floor_only=False):
+def studio(wall, floor, light=1.0, warm=0.0, floor_only=False, wall_y=1.5):
     """A table top meeting a wall, a big soft key light and a gentle fill."""
     scene = bpy.context.scene
     world = bpy.data.worlds.new("world")
@@ -250,7 +254,7 @@ def studio(wall, floor, light=1.0, warm=0.0, floor_only=False):
 
     floor_obj = box(None, (40, 40, 0.2), loc=(0, 10, -0.2), mat=material(floor, rough=0.7), bevel=0)
     if not floor_only:
-        box(None, (40, 0.2, 20), loc=(0, 1.6, -0.2), mat=material(wall, rough=0.9), bevel=0)
+        box(None, (40, 0.2, 20), loc=(0, wall_y + 0.1, -0.2), mat=material(wall, rough=0.9), bevel=0)
     key_colour = (1.0, 0.97 - 0.05 * warm, 0.93 - 0.1 * warm)
     area(location=(-2.2, -2.0, 3.0), target=(0, 0, 0), size=2.6, energy=750 * light, colour=key_colour)
     area(location=(2.6, -1.8, 1.4), target=(0, 0, 0.2), size=3.0, energy=170 * light, colour=(0.92, 0.95, 1.0))
@@ -342,29 +346,33 @@ def _centre(part):
 
 
 def settings(width, height, samples, seed=7):
+    """Workbench with studio light, soft shadows and depth of field: Cycles
+    looks richer but costs ten times the CPU, more than the machine has."""
     scene = bpy.context.scene
-    scene.render.engine = "CYCLES"
-    scene.cycles.device = "CPU"
-    scene.cycles.samples = samples
-    scene.cycles.use_adaptive_sampling = False
-    scene.cycles.seed = seed
-    scene.cycles.use_denoising = False
-    scene.cycles.max_bounces = 6
-    scene.cycles.diffuse_bounces = 2
-    scene.cycles.glossy_bounces = 2
-    scene.cycles.transmission_bounces = 6
-    scene.cycles.transparent_max_bounces = 4
-    scene.cycles.caustics_reflective = False
-    scene.cycles.caustics_refractive = False
-    scene.cycles.blur_glossy = 1.0
-    scene.render.threads_mode = "FIXED"
-    scene.render.threads = 2
+    scene.render.engine = "BLENDER_WORKBENCH"
+    shading = scene.display.shading
+    shading.light = "STUDIO"
+    shading.studio_light = "paint.sl"
+    shading.color_type = "MATERIAL"
+    shading.show_shadows = True
+    shading.shadow_intensity = 0.6
+    shading.show_cavity = True
+    shading.cavity_type = "WORLD"
+    shading.cavity_ridge_factor = 0.6
+    shading.cavity_valley_factor = 0.8
+    shading.show_specular_highlight = True
+    shading.use_dof = True
+    shading.show_object_outline = False
+    scene.display.light_direction = (-0.45, -0.4, 0.8)
+    scene.display.shadow_shift = 0.05
+    scene.display.shadow_focus = 0.25
+    scene.display.render_aa = str(samples)
     scene.render.resolution_x = width
     scene.render.resolution_y = height
     scene.render.resolution_percentage = 100
     scene.render.film_transparent = False
     scene.render.image_settings.file_format = "PNG"
     scene.render.image_settings.color_mode = "RGB"
-    scene.view_settings.view_transform = "Filmic"
-    scene.view_settings.look = "Medium Contrast"
-    scene.render.use_persistent_data = False
+    scene.view_settings.view_transform = "Standard"
+    scene.view_settings.look = "None"
+    scene.view_settings.exposure = 0.85
