@@ -6,9 +6,11 @@
 // platform chosen explicitly).
 bool HasGraphicalSession();
 
-// Until GraphicalSessionReached() (right after the application object is
-// made), turns Qt's fatal start-up error (a
-// display that is named but cannot be reached) into the same one-line message
-// and a failing exit status instead of an abort.
+// Brackets the making of the application object (GraphicalSessionReached()
+// right after it). Meanwhile Qt's fatal start-up error (a display that is
+// named but cannot be reached) becomes the same one-line message and a failing
+// exit status instead of an abort, and Qt's start-up works on a copy of the
+// environment: what it changes there never reaches the editor, and it makes
+// no runtime folder (see GraphicalSession.cpp).
 void ExpectGraphicalSession();
 void GraphicalSessionReached();

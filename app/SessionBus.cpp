@@ -5,7 +5,11 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <vector>
+
+extern char** environ;
 
 namespace {
 
@@ -30,9 +34,21 @@ void ConnectAccessibilityWithoutAutolaunch()
         QAccessible::isActive();
         return;
     }
-    // An address libdbus refuses at once, only while the bridge looks for its
-    // bus (it looks once, now); the editor later gets our environment unchanged.
-    setenv(AddressVariable, "disabled:", 1);
+    // While the bridge looks for its bus (it looks once, now), the environment
+    // is a copy that holds an address libdbus refuses at once. The block itself
+    // is never changed: the editor gets it as we did, empty or repeated entries
+    // included, which setenv and unsetenv would not keep.
+    const std::size_t nameLength = std::strlen(AddressVariable);
+    std::vector<char*> withoutBus;
+    for (char** entry = environ; *entry; ++entry) {
+        if (std::strncmp(*entry, AddressVariable, nameLength) != 0 || (*entry)[nameLength] != '=')
+            withoutBus.push_back(*entry);
+    }
+    char refused[] = "DBUS_SESSION_BUS_ADDRESS=disabled:";
+    withoutBus.push_back(refused);
+    withoutBus.push_back(nullptr);
+    char** const started = environ;
+    environ = withoutBus.data();
     QAccessible::isActive();
-    unsetenv(AddressVariable);
+    environ = started;
 }

@@ -2,7 +2,8 @@
 // which is all the launcher hands over. When TOLVANE_EDITOR_RECORD names a
 // file, the same facts are appended there for tests to read and it ends
 // without a window: a test run leaves nothing behind (a Qt program with no
-// session bus would even start one of its own).
+// session bus would even start one of its own). TOLVANE_EDITOR_ENVIRONMENT
+// names a file for its environment block, byte for byte as it was started.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,9 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <cstdlib>
+#include <fstream>
+
 int main(int argc, char** argv)
 {
     // Taken before Qt sees them: Qt would swallow arguments it knows.
@@ -18,6 +22,11 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     const QString workingDirectory = QDir::currentPath();
+
+    if (const char* environmentPath = std::getenv("TOLVANE_EDITOR_ENVIRONMENT")) {
+        std::ifstream environment("/proc/self/environ", std::ios::binary);
+        std::ofstream(environmentPath, std::ios::binary) << environment.rdbuf();
+    }
 
     const QByteArray recordPath = qgetenv("TOLVANE_EDITOR_RECORD");
     if (!recordPath.isEmpty()) {

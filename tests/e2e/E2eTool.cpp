@@ -1,10 +1,14 @@
 // Helper for the end-to-end script: makes preview fixtures, tells what the
 // program's decoder makes of them, reads pixels off an X window and asks a
-// window to close as a window manager's close box does.
+// window to close as a window manager's close box does; runs a program with an
+// environment block that no shell would pass on as it stands (a name twice,
+// entries without "=").
 //   e2e-tool make <file.jpg> <width> <height> <seed> [progressive]
 //   e2e-tool decoded <file.jpg> <x> <y>       prints "r g b"
 //   e2e-tool pixel <window-id> <x> <y>         prints "r g b"
 //   e2e-tool close <window-id>
+//   e2e-tool exec <environment-file> <program> [argument...]
+//                                              the file holds NUL-ended entries
 #include "PreviewDecoder.h"
 #include "TestJpegWriter.h"
 
@@ -13,7 +17,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -67,6 +76,21 @@ int Close(Display* display, Window window)
     return 0;
 }
 
+int Exec(const char* environmentFile, char** command)
+{
+    std::ifstream file(environmentFile, std::ios::binary);
+    std::string block((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (!file || (!block.empty() && block.back() != '\0'))
+        return 2;
+    std::vector<char*> environment;
+    for (std::size_t at = 0; at < block.size(); at = block.find('\0', at) + 1)
+        environment.push_back(&block[at]);
+    environment.push_back(nullptr);
+    execve(command[0], command, environment.data());
+    std::perror(command[0]);
+    return 127;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -86,6 +110,8 @@ int main(int argc, char** argv)
         XCloseDisplay(display);
         return result;
     }
-    std::fprintf(stderr, "usage: e2e-tool make|decoded|pixel|close ...\n");
+    if (command == "exec" && argc >= 4)
+        return Exec(argv[2], argv + 3);
+    std::fprintf(stderr, "usage: e2e-tool make|decoded|pixel|close|exec ...\n");
     return 2;
 }
