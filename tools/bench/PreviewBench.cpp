@@ -1,6 +1,7 @@
 // Times the chooser's preview decoding against a plain libjpeg loop on the
 // same file, and a 4000 x 3000 picture against a 200 x 113 one; then the CPU
-// time of one selection change for the costliest inputs we can build.
+// time of one selection change for the costliest inputs we can build, and
+// for the largest of each costly kind that the decoder still accepts.
 //
 //   preview_bench [repetitions] [work-folder]
 #include "PreviewDecoder.h"
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -205,18 +207,123 @@ std::vector<std::uint8_t> Claiming(testjpeg::WriteOptions options, int width, in
     return jpeg;
 }
 
-void ReportHostile(const char* what, const std::string& path, bool lowColour)
+// Every coefficient matters: the costliest data an encoder writes.
+testjpeg::Colour Noise(int x, int y)
+{
+    unsigned bits = unsigned(x) * 2654435761u ^ unsigned(y) * 2246822519u;
+    bits = (bits ^ (bits >> 15)) * 2654435761u;
+    return {int(bits & 0xFF), int((bits >> 8) & 0xFF), int((bits >> 16) & 0xFF)};
+}
+
+std::vector<std::uint8_t> NoiseJpeg(int width, int height, bool progressive, bool arithmetic)
+{
+    testjpeg::WriteOptions options;
+    options.colourAt = Noise;
+    options.quality = 100;
+    options.progressive = progressive;
+    options.arithmetic = arithmetic;
+    return testjpeg::WriteJpeg(width, height, options);
+}
+
+// No encoder writes this, but libjpeg decodes it: every coefficient random in
+// +-1000, the costliest an arithmetic decoder meets per coefficient.
+std::vector<std::uint8_t> RandomCoefficients(int width, int height, bool progressive)
+{
+    const auto source = testjpeg::WriteJpeg(width, height);
+    jpeg_decompress_struct in;
+    jpeg_compress_struct out;
+    jpeg_error_mgr inErrors, outErrors;
+    in.err = jpeg_std_error(&inErrors);
+    out.err = jpeg_std_error(&outErrors);
+    jpeg_create_decompress(&in);
+    jpeg_create_compress(&out);
+    jpeg_mem_src(&in, source.data(), (unsigned long)source.size());
+    jpeg_read_header(&in, TRUE);
+    jvirt_barray_ptr* coefficients = jpeg_read_coefficients(&in);
+    unsigned seed = 1;
+    for (int c = 0; c < in.num_components; ++c) {
+        const jpeg_component_info& component = in.comp_info[c];
+        for (JDIMENSION row = 0; row < component.height_in_blocks; ++row) {
+            JBLOCKARRAY blocks = (*in.mem->access_virt_barray)(reinterpret_cast<j_common_ptr>(&in),
+                                                               coefficients[c], row, 1, TRUE);
+            for (JDIMENSION block = 0; block < component.width_in_blocks; ++block) {
+                for (JCOEF& value : blocks[0][block]) {
+                    seed = seed * 1103515245u + 12345u;
+                    value = JCOEF(int(seed >> 16) % 2001 - 1000);
+                }
+            }
+        }
+    }
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&out, &buffer, &size);
+    jpeg_copy_critical_parameters(&in, &out);
+    out.arith_code = TRUE;
+    if (progressive)
+        jpeg_simple_progression(&out);
+    jpeg_write_coefficients(&out, coefficients);
+    jpeg_finish_compress(&out);
+    jpeg_destroy_compress(&out);
+    jpeg_destroy_decompress(&in);
+    std::vector<std::uint8_t> jpeg(buffer, buffer + size);
+    std::free(buffer);
+    return jpeg;
+}
+
+struct Cost {
+    bool shown = false;
+    double cpuMs = 0;
+    double wallMs = 0;
+};
+
+Cost Measure(const std::string& path, bool lowColour)
 {
     std::vector<double> wall, cpu;
+    Cost cost;
     for (int i = 0; i < 3; ++i) {
         const double cpuStart = Micros(CLOCK_PROCESS_CPUTIME_ID);
         const double wallStart = Micros(CLOCK_MONOTONIC);
-        OurDecode(path, lowColour);  // most of these fail or show a part: only the cost counts
+        cost.shown = OurDecode(path, lowColour);  // only the cost counts: most fail or show a part
         cpu.push_back(Micros(CLOCK_PROCESS_CPUTIME_ID) - cpuStart);
         wall.push_back(Micros(CLOCK_MONOTONIC) - wallStart);
     }
-    std::printf("  %-62s %s  cpu %8.1f ms  wall %8.1f ms\n", what, lowColour ? "low-colour " : "full colour",
-                Summarise(cpu).median / 1e3, Summarise(wall).median / 1e3);
+    cost.cpuMs = Summarise(cpu).median / 1e3;
+    cost.wallMs = Summarise(wall).median / 1e3;
+    return cost;
+}
+
+void ReportHostile(const char* what, const std::string& path, bool lowColour)
+{
+    const Cost cost = Measure(path, lowColour);
+    std::printf("  %-62s %s %s  cpu %8.1f ms  wall %8.1f ms\n", what, lowColour ? "low-colour " : "full colour",
+                cost.shown ? "shown  " : "refused", cost.cpuMs, cost.wallMs);
+}
+
+// The largest size of one kind still shown, found by halving the range of
+// its growing side, and what that one costs.
+void ReportLargestShown(const char* what, const std::string& folder, bool lowColour, int low, int high,
+                        const std::function<std::vector<std::uint8_t>(int)>& make)
+{
+    const std::string path = folder + "/largest.jpg";
+    Cost best;
+    int bestSide = 0;
+    while (high - low > std::max(8, low / 16)) {
+        const int side = (low + high) / 2;
+        WriteBytes(folder, "largest.jpg", make(side));
+        const Cost cost = Measure(path, lowColour);
+        if (cost.shown) {
+            low = side;
+            best = cost;
+            bestSide = side;
+        } else {
+            high = side;
+        }
+    }
+    unlink(path.c_str());
+    char title[128];
+    std::snprintf(title, sizeof title, what, bestSide);
+    std::printf("  %-62s %s %s  cpu %8.1f ms  wall %8.1f ms\n", title, lowColour ? "low-colour " : "full colour",
+                bestSide ? "shown  " : "none   ", best.cpuMs, best.wallMs);
 }
 
 void HostileInputs(const std::string& folder)
@@ -257,12 +364,38 @@ void HostileInputs(const std::string& folder)
         {"progressive arithmetic, claims 65500 x 330", Claiming(progressiveArithmetic, 65500, 330)},
         {"thousands of scans, claims 4700 x 4700", Claiming(manyScans, 4700, 4700)},
         {"thousands of scans, 1000 x 1000 real picture", Small(manyScans, 1000, 1000)},
+        {"noise 4600 x 4600 q100, progressive arithmetic (30 MB)", NoiseJpeg(4600, 4600, true, true)},
+        {"noise 4600 x 4600 q100, progressive", NoiseJpeg(4600, 4600, true, false)},
+        {"noise 4600 x 4600 q100, arithmetic", NoiseJpeg(4600, 4600, false, true)},
+        {"noise 65500 x 128 q100, arithmetic", NoiseJpeg(65500, 128, false, true)},
+        {"random coefficients 1600 x 1600, arithmetic", RandomCoefficients(1600, 1600, false)},
+        {"random coefficients 1600 x 1600, progressive arithmetic", RandomCoefficients(1600, 1600, true)},
     };
     for (const auto& c : cases) {
         const std::string path = WriteBytes(folder, "hostile.jpg", c.bytes);
         for (const bool low : {false, true})
             ReportHostile(c.what, path, low);
         unlink(path.c_str());
+    }
+
+    std::printf("\nThe largest of each costly kind still shown (goal: under 500 ms)\n");
+    const auto square = [](auto make) { return [make](int side) { return make(side, side); }; };
+    const auto wide = [](auto make) { return [make](int side) { return make(side, 128); }; };
+    for (const bool low : {false, true}) {
+        ReportLargestShown("noise %d square q100, progressive arithmetic", folder, low, 16, 2000,
+                           square([](int w, int h) { return NoiseJpeg(w, h, true, true); }));
+        ReportLargestShown("noise %d square q100, progressive", folder, low, 16, 4700,
+                           square([](int w, int h) { return NoiseJpeg(w, h, true, false); }));
+        ReportLargestShown("noise %d x 128 q100, arithmetic", folder, low, 16, 65500,
+                           wide([](int w, int h) { return NoiseJpeg(w, h, false, true); }));
+        ReportLargestShown("noise %d x 128 q100, baseline", folder, low, 16, 65500,
+                           wide([](int w, int h) { return NoiseJpeg(w, h, false, false); }));
+        ReportLargestShown("noise %d square q100, baseline", folder, low, 16, 4600,
+                           square([](int w, int h) { return NoiseJpeg(w, h, false, false); }));
+        ReportLargestShown("random coefficients %d x 128, arithmetic", folder, low, 16, 16000,
+                           wide([](int w, int h) { return RandomCoefficients(w, h, false); }));
+        ReportLargestShown("random coefficients %d square, progressive arithmetic", folder, low, 16, 1600,
+                           square([](int w, int h) { return RandomCoefficients(w, h, true); }));
     }
 }
 
@@ -275,6 +408,7 @@ int main(int argc, char** argv)
     mkdir(folder.c_str(), 0700);
     const std::string small = WritePicture(folder, "preview-200x113.jpg", 200, 113);
     const std::string large = WritePicture(folder, "photo-4000x3000.jpg", 4000, 3000);
+    const std::string medium = WritePicture(folder, "photo-2000x1500.jpg", 2000, 1500);
     std::printf("%d repetitions each, alternating\n\n", repetitions);
 
     Report("200x113 preview: ours vs plain libjpeg loop, same file and settings", "DecodePreviewFile",
@@ -294,9 +428,9 @@ int main(int argc, char** argv)
            Compare(repetitions, [&] { return OurDecode(small, true); },
                    [&] { return PlainLibjpegDecode(small, true); }));
     const int fewer = std::max(1, repetitions / 50);
-    Report("low-colour display on 4000x3000 (reads the whole picture for its palette)",
-           "DecodePreviewFile low-colour 4000x3000", "DecodePreviewFile 4000x3000 colour",
-           Compare(fewer, [&] { return OurDecode(large, true); }, [&] { return OurDecode(large, false); }));
+    Report("low-colour display on 2000x1500 (reads the whole picture for its palette; 4000x3000 costs too much)",
+           "DecodePreviewFile low-colour 2000x1500", "DecodePreviewFile 2000x1500 colour",
+           Compare(fewer, [&] { return OurDecode(medium, true); }, [&] { return OurDecode(medium, false); }));
     HostileInputs(folder);
     return 0;
 }
