@@ -16,3 +16,20 @@ function(tolvane_add_test name)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}")
   endif()
 endfunction()
+
+# tolvane_test_locale(<locale>): every test of the calling directory, once all
+# are added, runs with LC_ALL=<locale> unless its own ENVIRONMENT sets LC_ALL,
+# so that it passes whatever locale the caller has, the POSIX one included.
+function(tolvane_test_locale locale)
+  # A deferred call reads its arguments when it runs: pass the value itself.
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL _tolvane_apply_test_locale [[${locale}]])")
+endfunction()
+function(_tolvane_apply_test_locale locale)
+  get_directory_property(tests TESTS)
+  foreach(test IN LISTS tests)
+    get_test_property(${test} ENVIRONMENT environment)
+    if(NOT environment MATCHES "(^|;)LC_ALL=")
+      set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT LC_ALL=${locale})
+    endif()
+  endforeach()
+endfunction()
