@@ -1,7 +1,8 @@
 #include "FormBuilder.h"
 
 #include "BuiltInImage.h"
-#include "PushButton.h"
+#include "FormRules.h"
+#include "Placement.h"
 #include "ShapeWidget.h"
 #include "TemplateList.h"
 
@@ -9,6 +10,7 @@
 #include <QAccessibleWidget>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPointer>
@@ -21,6 +23,24 @@
 #include <vector>
 
 namespace {
+
+// A push button that Enter presses while it has focus, as on every desktop;
+// it is never a window's default button, so Enter elsewhere does nothing.
+class PushButton : public QPushButton {
+public:
+    PushButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            click();
+            return;
+        }
+        QPushButton::keyPressEvent(event);
+    }
+};
 
 void SetPaletteColour(QWidget& widget, QPalette::ColorRole role, const layout::Colour& colour)
 {
@@ -80,8 +100,7 @@ void PlaceText(QWidget& widget, const layout::Control& control, TextFitter& fitt
     fitter.add(widget, control);
 }
 
-QWidget* CreateControl(QWidget& window, const layout::Window& table, const layout::Control& control,
-                       TextFitter& fitter)
+QWidget* CreateControl(QWidget& window, const layout::Control& control, TextFitter& fitter)
 {
     switch (control.kind) {
     case layout::ControlKind::Shape: {
@@ -117,9 +136,6 @@ QWidget* CreateControl(QWidget& window, const layout::Window& table, const layou
         button->setAutoDefault(false);
         button->setDefault(false);
         button->setFocusPolicy(Qt::StrongFocus);
-        const layout::Colour behind = table.fillBehind(control);
-        if (behind.source == layout::Colour::Source::Rgb)
-            button->setBackdrop(behind.rgb);
         PlaceText(*button, control, fitter);
         return button;
     }
@@ -163,24 +179,17 @@ void DescribeForScreenReaders(QWidget& window, const layout::Window& table)
         if (control.accessibleName || table.labelOf(control))
             widget->setAccessibleName(QString::fromUtf8(table.accessibleNameOf(control)));
         if (control.labelFor) {
-            auto* label = qobject_cast<QLabel*>(widget);
-            QWidget* buddy = window.findChild<QWidget*>(QString::fromUtf8(control.labelFor));
-            if (!label || !buddy)
-                throw std::logic_error(std::string(control.name) + " labels no control of its window");
-            label->setBuddy(buddy);
+            const layout::Control& named = layout::LabelledBy(table, control);
+            static_cast<QLabel*>(widget)->setBuddy(window.findChild<QWidget*>(QString::fromUtf8(named.name)));
         }
     }
 }
 
 void Bind(QWidget* widget, const layout::Control& control, const FormHandlers& handlers)
 {
-    if (!control.onClick)
+    const std::function<void()> call = layout::HandlerOf(control, handlers);
+    if (!call)
         return;
-    const auto handler = handlers.find(control.onClick);
-    // A table naming a handler its window lacks is a programming error.
-    if (handler == handlers.end())
-        throw std::logic_error(std::string("no handler ") + control.onClick + " for " + control.name);
-    const std::function<void()> call = handler->second;
     if (auto* button = qobject_cast<QPushButton*>(widget))
         QObject::connect(button, &QPushButton::clicked, button, [call] { call(); });
     else if (auto* list = qobject_cast<QListWidget*>(widget))
@@ -231,7 +240,7 @@ void BuildForm(QWidget& window, const layout::Window& table, const FormHandlers&
     auto* fitter = new TextFitter(window);
     for (std::size_t i = 0; i < table.controlCount; ++i) {
         const layout::Control& control = table.controls[i];
-        QWidget* widget = CreateControl(window, table, control, *fitter);
+        QWidget* widget = CreateControl(window, control, *fitter);
         widget->setObjectName(QString::fromUtf8(control.name));
         widget->setProperty("tag", control.tag);
         if (control.cursor == layout::Cursor::HandPoint)
@@ -255,13 +264,20 @@ void BuildForm(QWidget& window, const layout::Window& table, const FormHandlers&
     }
 }
 
-void CentreOnScreen(QWidget& window)
+void PlaceOnScreen(QWidget& window)
 {
     QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
     const QRect available = screen->availableGeometry();
-    // The frame is not known before the window is mapped; centre the client
-    // area, which is what the frame surrounds.
-    window.move(available.center() - QPoint(window.width() / 2, window.height() / 2));
+    // Before the window is mapped its frame is unknown (margins of 0); move()
+    // places the frame's corner, the client area once there is no frame.
+    const QRect frame = window.frameGeometry();
+    const QRect client = window.geometry();
+    const layout::FrameMargins margins{client.left() - frame.left(), client.top() - frame.top(),
+                                       frame.right() - client.right(), frame.bottom() - client.bottom()};
+    const layout::Point corner = layout::PlaceOnWorkArea(
+        window.width(), window.height(), margins,
+        {available.left(), available.top(), available.width(), available.height()});
+    window.move(corner.x - margins.left, corner.y - margins.top);
 }

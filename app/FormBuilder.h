@@ -2,6 +2,7 @@
 // child widget named after it, placed, styled and bound to its handler.
 #pragma once
 
+#include "FormRules.h"
 #include "Layout.h"
 
 #include <QColor>
@@ -12,7 +13,7 @@
 
 class QWidget;
 
-using FormHandlers = std::map<std::string, std::function<void()>>;
+using layout::FormHandlers;
 
 QColor ToQColor(const layout::Colour& colour, const QWidget& widget);
 QFont ToQFont(const layout::Font& font, const QFont& windowFont);
@@ -22,6 +23,6 @@ QFont ToQFont(const layout::Font& font, const QFont& windowFont);
 // std::logic_error when the table names a handler that `handlers` lacks.
 void BuildForm(QWidget& window, const layout::Window& table, const FormHandlers& handlers);
 
-// Places a top-level window so that its client area is centred on its screen
-// (the frame is not known before the window is mapped).
-void CentreOnScreen(QWidget& window);
+// Places a top-level window on its screen's work area by the rule both
+// front-ends share (layout/Placement.h).
+void PlaceOnScreen(QWidget& window);

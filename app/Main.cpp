@@ -7,50 +7,40 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QSignalBlocker>
+#include <QPushButton>
 #include <cstdio>
 #include <exception>
 #include <memory>
 
-TMainForm::TMainForm(LauncherServices services, QWidget* parent)
-    : QWidget(parent), services_(std::move(services))
+TMainForm::TMainForm(launch::LauncherPlatform& platform, bool lowColourDisplay, QWidget* parent)
+    : QWidget(parent), launcher_(platform, lowColourDisplay)
 {
     BuildForm(*this, layout::WelcomeWindow,
               {{"Button1Click", [this] { Button1Click(); }}, {"Button2Click", [this] { Button2Click(); }}});
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->installEventFilter(this);
     new SkinData(this);
-    CentreOnScreen(*this);
+    PlaceOnScreen(*this);
 }
 
 void TMainForm::Button1Click()
 {
-    if (!road_.chooseNewPage())
+    if (!launcher_.newPage())
         return;
     setEnabled(false);
-    const launch::EditorStart start = launch::NewPageStart();
-    services_.launchEditor(start.parameters, start.workingDirectory);
     close();
 }
 
 void TMainForm::Button2Click()
 {
-    if (!road_.chooseTemplate())
+    if (!launcher_.openChooser(lastButtonInput_))
         return;
     hide();
     {
         // Owned by this window, destroyed on leaving this block whatever happens.
-        std::unique_ptr<TSelectTemplateForm> chooser =
-            std::make_unique<TSelectTemplateForm>(services_, road_, this);
+        auto chooser = std::make_unique<TSelectTemplateForm>(launcher_, this);
         try {
-            TemplateList* templates = chooser->Templates;
-            for (const std::string& label : launch::TemplateLabels())
-                templates->addItem(QString::fromStdString(label));
-            {
-                // Selecting from code is not a user's click: the preview is
-                // loaded once, by the direct call below.
-                const QSignalBlocker quiet(templates);
-                templates->setCurrentRow(launch::FirstTemplatePosition);
-            }
-            chooser->TemplatesClick();
+            launcher_.fillChooser(*chooser);
             chooser->exec();
         } catch (const std::exception& failure) {
             // Only exhausted memory can get here. The welcome window is already
@@ -61,12 +51,26 @@ void TMainForm::Button2Click()
     close();
 }
 
+bool TMainForm::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonRelease:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        lastButtonInput_ = static_cast<launch::InputTime>(static_cast<QInputEvent*>(event)->timestamp());
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void TMainForm::closeEvent(QCloseEvent* event)
 {
     QWidget::closeEvent(event);
     if (!event->isAccepted())
         return;
-    road_.end();
+    launcher_.windowClosed();
     // Closing this window ends the program even while it is hidden behind the
     // chooser, a case Qt's last-window rule does not see.
     QCoreApplication::quit();

@@ -1,20 +1,22 @@
 // The template chooser: 108 numbered templates, a preview of the selected
 // one, and "Load Template" to start the editor on its page. Shown modally by
-// the welcome window, which fills it and destroys it afterwards.
+// the welcome window, which has the core fill it and destroys it afterwards.
+// The chooser's rules are the core's (launch::Launcher); this window is the
+// view they act on.
 #pragma once
 
-#include "Handoff.h"
-#include "LauncherServices.h"
+#include "Launcher.h"
+#include "LauncherPlatform.h"
 #include "TemplateList.h"
 
 #include <QDialog>
 
 class QLabel;
 
-class TSelectTemplateForm : public QDialog {
+class TSelectTemplateForm : public QDialog, public launch::ChooserView {
     Q_OBJECT
 public:
-    TSelectTemplateForm(const LauncherServices& services, launch::LauncherRoad& road, QWidget* owner);
+    TSelectTemplateForm(launch::Launcher& launcher, QWidget* owner);
 
     void TemplatesClick();
     void Button1Click();
@@ -24,7 +26,14 @@ public:
 
     void done(int result) override;
 
+    // launch::ChooserView
+    void setEntries(const std::vector<std::string>& labels, int selected) override;
+    int selectedPosition() const override;
+    bool showPicture(const preview::Bitmap& picture, int position, const std::string& description) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
-    const LauncherServices& services_;
-    launch::LauncherRoad& road_;
+    launch::Launcher& launcher_;
 };

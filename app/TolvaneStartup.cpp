@@ -1,7 +1,7 @@
 // The launcher's entry: one application, one main window, one event loop.
 // Every road ends by closing the welcome window, and the process ends with 0.
 #include "GraphicalSession.h"
-#include "LauncherServices.h"
+#include "LauncherPlatform.h"
 #include "Main.h"
 #include "ProcessSetup.h"
 #include "SessionBus.h"
@@ -32,12 +32,11 @@ int main(int, char**)
     QApplication::setApplicationName(QStringLiteral("Odrell's Tolvane"));
     QApplication::setDesktopFileName(QStringLiteral("tolvane"));
 
-    LauncherServices services = LauncherServices::system();
     // Read once: later changes of the display do not change how previews decode.
     const QScreen* screen = QGuiApplication::primaryScreen();
-    services.lowColourDisplay = screen && screen->depth() <= 8;
+    const bool lowColourDisplay = screen && screen->depth() <= 8;
 
-    TMainForm MainForm(std::move(services));
+    TMainForm MainForm(launch::SystemPlatform(), lowColourDisplay);
     // The chooser sets its own the same way; set on the application, the
     // icon would go to the display before the window's first frame.
     SetWindowIcon(MainForm);

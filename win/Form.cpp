@@ -1,5 +1,6 @@
 #include "Form.h"
 
+#include "Placement.h"
 #include "SkinData.h"
 #include "Text.h"
 
@@ -95,6 +96,15 @@ std::wstring ResourceName(const char* picture)
     return name;
 }
 
+// The form behind one of this thread's top-level windows; nullptr for others.
+Form* FormOf(HWND window)
+{
+    wchar_t className[32];
+    if (!GetClassNameW(window, className, 32) || wcscmp(className, FormClass) != 0)
+        return nullptr;
+    return reinterpret_cast<Form*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
 const DWORD FrameStyle = WS_CAPTION | WS_SYSMENU | WS_CLIPSIBLINGS;
 const DWORD FrameExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
 
@@ -108,13 +118,9 @@ Form::Form(const layout::Window& table, FormHandlers handlers, const SkinData& s
         Child child;
         child.control = &control;
         child.id = FirstControlId + static_cast<int>(i);
-        if (control.onClick) {
-            const auto handler = handlers_.find(control.onClick);
-            // A table naming a handler its window lacks is a programming error.
-            if (handler == handlers_.end())
-                throw std::logic_error(std::string("no handler ") + control.onClick + " for " + control.name);
-            child.onClick = handler->second;
-        }
+        child.onClick = layout::HandlerOf(control, handlers_);
+        if (control.labelFor)
+            layout::LabelledBy(table, control);
         if (control.kind == layout::ControlKind::Picture && control.picture)
             child.picture = Picture::FromResource(ResourceName(control.picture).c_str());
         children_.push_back(std::move(child));
@@ -271,11 +277,9 @@ void Form::createControls()
     for (std::size_t i = 1; i < stops.size(); ++i)
         SetWindowPos(stops[i]->window, stops[i - 1]->window, 0, 0, 0, 0, keep);
     for (const Child& child : children_) {
-        if (child.control->kind != layout::ControlKind::Label || !child.control->labelFor)
+        if (!child.control->labelFor)
             continue;
-        const HWND named = control(child.control->labelFor);
-        if (!named)
-            continue;
+        const HWND named = control(layout::LabelledBy(table_, *child.control).name);
         const HWND before = GetWindow(named, GW_HWNDPREV);
         SetWindowPos(child.window, before && before != child.window ? before : HWND_TOP, 0, 0, 0, 0, keep);
     }
@@ -331,22 +335,24 @@ void Form::placeControls()
 
 void Form::show()
 {
-    // Centre the client area, as the Qt build does; the frame stays on screen.
     RECT client{0, 0, 0, 0};
     MapWindowPoints(window_, nullptr, reinterpret_cast<POINT*>(&client), 1);
     RECT frame;
     GetWindowRect(window_, &frame);
-    const int frameLeft = frame.left - client.left;  // the frame's edge left of the client area
-    const int frameTop = frame.top - client.top;
+    const int clientWidth = scaled(table_.clientWidth);
+    const int clientHeight = scaled(table_.clientHeight);
+    const layout::FrameMargins margins{client.left - frame.left, client.top - frame.top,
+                                       frame.right - client.left - clientWidth,
+                                       frame.bottom - client.top - clientHeight};
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
     GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY), &monitor);
     const RECT& work = monitor.rcWork;
-    const int clientLeft = (work.left + work.right - scaled(table_.clientWidth)) / 2;
-    const int clientTop = (work.top + work.bottom - scaled(table_.clientHeight)) / 2;
-    const int left = std::max(static_cast<int>(work.left), clientLeft + frameLeft);
-    const int top = std::max(static_cast<int>(work.top), clientTop + frameTop);
-    SetWindowPos(window_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const layout::Point corner = layout::PlaceOnWorkArea(
+        clientWidth, clientHeight, margins,
+        {work.left, work.top, work.right - work.left, work.bottom - work.top});
+    SetWindowPos(window_, nullptr, corner.x - margins.left, corner.y - margins.top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     ShowWindow(window_, SW_SHOWNORMAL);
     if (const HWND focus = table_.initialFocus ? control(table_.initialFocus) : nullptr) {
         lastFocus_ = focus;
@@ -552,6 +558,8 @@ bool RunMessages(const std::function<bool()>& done)
         if (got < 0)
             return false;
         const HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+        if (Form* form = root ? FormOf(root) : nullptr; form && form->refusesInput(message))
+            continue;
         if (root && IsDialogMessageW(root, &message))
             continue;
         TranslateMessage(&message);

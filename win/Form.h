@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Accessible.h"
+#include "FormRules.h"
 #include "Layout.h"
 #include "Picture.h"
 
@@ -18,11 +19,12 @@
 
 class SkinData;
 
-using FormHandlers = std::map<std::string, std::function<void()>>;
+using layout::FormHandlers;
 
 class Form {
 public:
-    // Throws std::logic_error when the table names a handler `handlers` lacks.
+    // Throws std::logic_error when the table names a handler `handlers` lacks
+    // or a label for a control it does not have.
     Form(const layout::Window& table, FormHandlers handlers, const SkinData& skin);
     virtual ~Form();
     Form(const Form&) = delete;
@@ -36,7 +38,8 @@ public:
     HWND handle() const { return window_; }
     HWND control(const char* name) const;
 
-    // Shows the window centred on its screen with the table's first focus.
+    // Shows the window on its screen's work area (layout/Placement.h) with
+    // the table's first focus.
     void show();
     // Asks the window to close, as its close box does.
     void close();
@@ -54,8 +57,13 @@ protected:
     virtual void closing() = 0;
     // Escape (the dialog manager's IDCANCEL); nothing by default.
     virtual void escapePressed() {}
+    // True for an input message to one of this window's controls that the
+    // form drops before it is dispatched; none by default.
+    virtual bool refusesInput(const MSG&) { return false; }
 
 private:
+    friend bool RunMessages(const std::function<bool()>& done);
+
     struct Child {
         const layout::Control* control = nullptr;
         HWND window = nullptr;  // nullptr for shapes
@@ -87,6 +95,6 @@ private:
 };
 
 // Runs the thread's message loop until `done` returns true or WM_QUIT
-// arrives; keyboard navigation (Tab, Enter, Escape) goes through each
+// arrives; each form first sees its input (Form::refusesInput); keyboard navigation (Tab, Enter, Escape) goes through each
 // window's dialog manager. Returns false on WM_QUIT, which stays queued.
 bool RunMessages(const std::function<bool()>& done);

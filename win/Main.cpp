@@ -1,42 +1,40 @@
 #include "Main.h"
 
-#include "LaunchEditor.h"
 #include "TemplateFrm.h"
 #include "WelcomeLayout.h"
 
 #include <memory>
 #include <new>
 
-TMainForm::TMainForm(const SkinData& skin, bool lowColourDisplay)
+TMainForm::TMainForm(const SkinData& skin, launch::LauncherPlatform& platform, bool lowColourDisplay)
     : Form(layout::WelcomeWindow,
            {{"Button1Click", [this] { Button1Click(); }}, {"Button2Click", [this] { Button2Click(); }}}, skin),
       skin_(skin),
-      lowColourDisplay_(lowColourDisplay)
+      launcher_(platform, lowColourDisplay)
 {
 }
 
 void TMainForm::Button1Click()
 {
-    if (!road_.chooseNewPage())
+    if (!launcher_.newPage())
         return;
     EnableWindow(handle(), FALSE);
-    const launch::EditorStart start = launch::NewPageStart();
-    launch::LaunchEditor(start.parameters, start.workingDirectory);
     close();
 }
 
 void TMainForm::Button2Click()
 {
-    if (!road_.chooseTemplate())
+    // A click arrives inside the button's WM_LBUTTONUP, a key inside its
+    // WM_KEYUP: the message time is that input's.
+    if (!launcher_.openChooser(static_cast<launch::InputTime>(GetMessageTime())))
         return;
     ShowWindow(handle(), SW_HIDE);
     try {
         // Owned by this window, destroyed on leaving this block whatever happens.
-        auto chooser = std::make_unique<TSelectTemplateForm>(skin_, road_, lowColourDisplay_);
+        auto chooser = std::make_unique<TSelectTemplateForm>(skin_, launcher_);
         chooser->create(handle(), true);
         chooser_ = chooser.get();
-        chooser->fill();
-        chooser->TemplatesClick();
+        launcher_.fillChooser(*chooser);
         chooser->exec();
         chooser_ = nullptr;
     } catch (const std::exception&) {
@@ -49,7 +47,7 @@ void TMainForm::Button2Click()
 
 void TMainForm::closing()
 {
-    road_.end();
+    launcher_.windowClosed();
     if (chooser_) {
         // Closed while the chooser runs: the chooser ends, and Button2Click
         // then closes this window.

@@ -2,30 +2,23 @@
 
 #include "ChooserLayout.h"
 #include "Text.h"
-#include "LaunchEditor.h"
-#include "PreviewDecoder.h"
-#include "ProgramFolder.h"
-#include "TemplateLibrary.h"
 
 #include <string>
 
-
-TSelectTemplateForm::TSelectTemplateForm(const SkinData& skin, launch::LauncherRoad& road, bool lowColourDisplay)
+TSelectTemplateForm::TSelectTemplateForm(const SkinData& skin, launch::Launcher& launcher)
     : Form(layout::ChooserWindow,
            {{"TemplatesClick", [this] { TemplatesClick(); }}, {"Button1Click", [this] { Button1Click(); }}}, skin),
-      road_(road),
-      lowColourDisplay_(lowColourDisplay)
+      launcher_(launcher)
 {
 }
 
-void TSelectTemplateForm::fill()
+void TSelectTemplateForm::setEntries(const std::vector<std::string>& labels, int selected)
 {
     const HWND templates = control("Templates");
-    for (const std::string& label : launch::TemplateLabels())
-        SendMessageA(templates, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(label.c_str()));
-    // Selecting from code sends no LBN_SELCHANGE: the preview is loaded by
-    // the caller's direct TemplatesClick.
-    SendMessageW(templates, LB_SETCURSEL, launch::FirstTemplatePosition, 0);
+    for (const std::string& label : labels)
+        SendMessageW(templates, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text::Wide(label).c_str()));
+    // Selecting from code sends no LBN_SELCHANGE.
+    SendMessageW(templates, LB_SETCURSEL, static_cast<WPARAM>(selected), 0);
 }
 
 void TSelectTemplateForm::exec()
@@ -47,47 +40,64 @@ int TSelectTemplateForm::selectedPosition() const
 
 void TSelectTemplateForm::TemplatesClick()
 {
-    const int number = launch::TemplateNumber(selectedPosition());
-    const std::string file = launch::TemplatePreviewFile(launch::ProgramFolder(), number);
-    preview::DecodeOptions options;
-    options.visibleWidth = layout::PreviewControl.width;
-    options.visibleHeight = layout::PreviewControl.height;
-    options.lowColourDisplay = lowColourDisplay_;
-    // Every failure keeps the picture shown before; nothing is reported.
-    const std::optional<preview::Bitmap> bitmap = preview::DecodePreviewFile(file, options);
-    if (!bitmap)
-        return;
-    Picture picture = Picture::FromBitmap(*bitmap);
+    launcher_.showSelectedPreview(*this);
+}
+
+bool TSelectTemplateForm::showPicture(const preview::Bitmap& bitmap, int position, const std::string& words)
+{
+    Picture picture = Picture::FromBitmap(bitmap);
     if (picture.empty())
-        return;
+        return false;
     setPicture(layout::PreviewControl.name, std::move(picture));
-    // The picture's words go with the picture, so a preview that failed to
-    // load changes neither. A screen reader reads the focused entry as the
-    // selection moves: the entry is named with the words, which begin with
-    // its visible label.
-    const std::string words = launch::TemplatePreviewDescription(number, bitmap->comment);
+    // A screen reader reads the focused entry as the selection moves: the
+    // entry is named with the words, which begin with its visible label.
     const std::wstring description = text::Wide(words);
     setAccessibleExtras(layout::PreviewControl.name, {description, 0, {}});
-    entries_.entryNames[selectedPosition() + 1] = description;
+    entries_.entryNames[position + 1] = description;
     setAccessibleExtras("Templates", entries_);
-    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, control("Templates"), OBJID_CLIENT, selectedPosition() + 1);
+    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, control("Templates"), OBJID_CLIENT, position + 1);
+    return true;
 }
 
 void TSelectTemplateForm::Button1Click()
 {
-    if (!road_.loadTemplate())
+    if (!launcher_.loadTemplate(*this))
         return;
     EnableWindow(handle(), FALSE);
-    const int number = launch::TemplateNumber(selectedPosition());
-    const launch::EditorStart start = launch::TemplateStart(launch::ProgramFolder(), number);
-    launch::LaunchEditor(start.parameters, start.workingDirectory);
     close();
+}
+
+bool TSelectTemplateForm::refusesInput(const MSG& message)
+{
+    if (message.hwnd != control("Templates"))
+        return false;
+    launch::PointerEvent event;
+    switch (message.message) {
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+        event = launch::PointerEvent::Press;
+        break;
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDBLCLK:
+        event = launch::PointerEvent::DoubleClick;
+        break;
+    case WM_MOUSEMOVE:
+        event = launch::PointerEvent::Move;
+        break;
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+        event = launch::PointerEvent::Release;
+        break;
+    default:
+        return false;
+    }
+    return !launcher_.acceptsPointer(event, static_cast<launch::InputTime>(message.time), GetDoubleClickTime());
 }
 
 void TSelectTemplateForm::closing()
 {
     // The close box, Escape and Load Template all end the modal run here.
-    road_.end();
+    launcher_.windowClosed();
     closed_ = true;
     ShowWindow(handle(), SW_HIDE);
 }

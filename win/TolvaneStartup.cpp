@@ -1,5 +1,6 @@
 // The launcher's entry on Windows: one main window, one message loop. Every
 // road ends by closing the welcome window, and the process ends with 0.
+#include "LauncherPlatform.h"
 #include "Main.h"
 #include "SkinData.h"
 
@@ -14,7 +15,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
     ReleaseDC(nullptr, screen);
 
     SkinData skin;
-    TMainForm MainForm(skin, lowColourDisplay);
+    TMainForm MainForm(skin, launch::SystemPlatform(), lowColourDisplay);
     MainForm.create(nullptr, true);
     MainForm.show();
     RunMessages([] { return false; });

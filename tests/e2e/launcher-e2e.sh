@@ -284,6 +284,37 @@ window-icon)
   expect_end
   expect_no_record
   ;;
+double-click-template)
+  # A double click on "Load An Existing Web Site Template": the second click
+  # lands on the list that has just opened under the pointer, and must not
+  # choose there. Template 1 stays selected and previewed, and is what loads.
+  "$tool" make "$program/Templates/9.jpg" 200 113 2 || fail "fixture 9"
+  start_launcher "$program"
+  welcome=$(find_window "Odrell's Tolvane")
+  xdotool mousemove --window "$welcome" 230 284 click --repeat 2 --delay 120 1
+  chooser=$(find_window "Select Web Site Template")
+  sleep 0.8
+  expect_preview "$chooser" "$program/Templates/1.jpg"
+  click "$chooser" 544 308
+  expect_end
+  expect_record "arguments 1" "argument $program/Templates/1/1.htm" "directory $program"
+  ;;
+larger-than-the-screen)
+  # At three times the size both windows are larger than the screen: each
+  # keeps its top-left corner, where the title bar is, on the screen.
+  export QT_SCALE_FACTOR=3
+  start_launcher "$program"
+  welcome=$(find_window "Odrell's Tolvane")
+  eval "$(xdotool getwindowgeometry --shell "$welcome")"
+  [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ "$X" -le 8 ] && [ "$Y" -le 40 ] || fail "welcome window at $X,$Y"
+  xdotool mousemove --window "$welcome" $((230 * 3)) $((284 * 3)) click 1
+  chooser=$(find_window "Select Web Site Template")
+  eval "$(xdotool getwindowgeometry --shell "$chooser")"
+  [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ "$X" -le 8 ] && [ "$Y" -le 40 ] || fail "chooser at $X,$Y"
+  "$tool" close "$chooser"
+  expect_end
+  expect_no_record
+  ;;
 *)
   fail "unknown case"
   ;;

@@ -1,5 +1,6 @@
 #include "ProgramFolder.h"
 
+#include <QFileInfo>
 #include <QTest>
 
 #include <string>
@@ -77,7 +78,9 @@ void ProgramFolderTest::shouldFindTheRunningTestProgram()
 
 void ProgramFolderTest::shouldPutTheEditorInTheProgramFolder()
 {
-    QCOMPARE(launch::EditorPath(), launch::ProgramFolder() + "tolvane.exe");
+    // The build says where this test program lies; the launcher finds out alone.
+    const QString folder = QFileInfo(QStringLiteral(TOLVANE_TEST_PROGRAM_DIR)).canonicalFilePath();
+    QCOMPARE(QString::fromStdString(launch::EditorPath()), folder + "/tolvane.exe");
 }
 
 QTEST_APPLESS_MAIN(ProgramFolderTest)

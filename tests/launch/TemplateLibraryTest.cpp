@@ -2,6 +2,7 @@
 #include "ProgramFolder.h"
 #include "TemplateLibrary.h"
 
+#include <QFileInfo>
 #include <QTest>
 
 class TemplateLibraryTest : public QObject {
@@ -47,12 +48,13 @@ void TemplateLibraryTest::shouldQuoteAWindowsPageExactly()
 {
     const std::string quoted = launch::QuotedParameter("C:\\Apps\\Site\\Templates\\7\\7.htm");
     QCOMPARE(quoted, std::string("\"C:\\Apps\\Site\\Templates\\7\\7.htm\""));
-    QCOMPARE(quoted.size(), std::size_t(32));
 }
 
 void TemplateLibraryTest::shouldFindPagesInTheProgramFolder()
 {
-    QCOMPARE(launch::TemplatePagePath(108), launch::ProgramFolder() + "Templates/108/108.htm");
+    // The build says where this test program lies; the launcher finds out alone.
+    const QString folder = QFileInfo(QStringLiteral(TOLVANE_TEST_PROGRAM_DIR)).canonicalFilePath();
+    QCOMPARE(QString::fromStdString(launch::TemplatePagePath(108)), folder + "/Templates/108/108.htm");
 }
 
 void TemplateLibraryTest::shouldReadNoPreviewWithoutAProgramFolder()

@@ -1,6 +1,6 @@
+#include "BrokenTables.h"
 #include "ChooserLayout.h"
 #include "FormBuilder.h"
-#include "PushButton.h"
 #include "SkinData.h"
 #include "WelcomeLayout.h"
 
@@ -12,6 +12,8 @@
 
 #include <map>
 #include <stdexcept>
+
+Q_DECLARE_METATYPE(const broken::Table*)
 
 namespace {
 
@@ -40,9 +42,7 @@ protected:
     {
         if (event->type() == QEvent::Paint && !seen.count(watched->objectName())) {
             auto* control = static_cast<QWidget*>(watched);
-            auto* button = dynamic_cast<PushButton*>(control);
-            const bool skinned = button ? button->skinned() : !control->styleSheet().isEmpty();
-            seen[control->objectName()] = {control->size(), control->sizeHint(), skinned};
+            seen[control->objectName()] = {control->size(), control->sizeHint(), !control->styleSheet().isEmpty()};
         }
         return false;
     }
@@ -55,10 +55,10 @@ class FormBuilderTest : public QObject {
 private slots:
     void shouldBindEveryHandlerOfATable_data();
     void shouldBindEveryHandlerOfATable();
-    void shouldRefuseATableNamingAMissingHandler();
+    void shouldRefuseABrokenTable_data();
+    void shouldRefuseABrokenTable();
     void shouldNameEveryControlForScreenReaders_data();
     void shouldNameEveryControlForScreenReaders();
-    void shouldRefuseALabelForAMissingControl();
     void shouldFitAndSkinTextBeforeItFirstPaints_data();
     void shouldFitAndSkinTextBeforeItFirstPaints();
 };
@@ -88,15 +88,23 @@ void FormBuilderTest::shouldBindEveryHandlerOfATable()
     }
 }
 
-void FormBuilderTest::shouldRefuseATableNamingAMissingHandler()
+void FormBuilderTest::shouldRefuseABrokenTable_data()
 {
-    static constexpr layout::Control controls[] = {
-        layout::Button("Button1", {0, 0, 80, 20}, "Go").onClickCalls("Button1Click"),
-    };
-    static constexpr layout::Window table = {"Broken", "Broken", 100, 40, layout::Colour::buttonFace(),
-                                             {}, nullptr, controls, 1};
+    QTest::addColumn<const broken::Table*>("table");
+    for (const broken::Table& table : broken::Tables)
+        QTest::newRow(table.tag) << &table;
+}
+
+void FormBuilderTest::shouldRefuseABrokenTable()
+{
+    QFETCH(const broken::Table*, table);
     QWidget window;
-    QVERIFY_THROWS_EXCEPTION(std::logic_error, BuildForm(window, table, {{"Button2Click", [] {}}}));
+    try {
+        BuildForm(window, table->window, {{"Button1Click", [] {}}});
+        QFAIL("built");
+    } catch (const std::logic_error& error) {
+        QVERIFY2(std::string(error.what()).find(table->whatTheErrorNames) != std::string::npos, error.what());
+    }
 }
 
 void FormBuilderTest::shouldNameEveryControlForScreenReaders_data()
@@ -143,17 +151,6 @@ void FormBuilderTest::shouldNameEveryControlForScreenReaders()
             buddied = buddied || (label->buddy() == control && label->text() == labelled[i + 1]);
         QVERIFY2(buddied, qPrintable(labelled[i]));
     }
-}
-
-void FormBuilderTest::shouldRefuseALabelForAMissingControl()
-{
-    static constexpr layout::Control controls[] = {
-        layout::Label("Label1", {0, 0, 80, 20}, "Name:").labelling("Edit1"),
-    };
-    static constexpr layout::Window table = {"Broken", "Broken", 100, 40, layout::Colour::buttonFace(),
-                                             {}, nullptr, controls, 1};
-    QWidget window;
-    QVERIFY_THROWS_EXCEPTION(std::logic_error, BuildForm(window, table, {}));
 }
 
 void FormBuilderTest::shouldFitAndSkinTextBeforeItFirstPaints_data()

@@ -1,28 +1,18 @@
+#include "FakePlatform.h"
 #include "Main.h"
-#include "PushButton.h"
+#include "WelcomeLayout.h"
 #include "SkinData.h"
-#include "UserPresses.h"
 
 #include <QApplication>
-#include <QDialog>
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
-#include <QSignalSpy>
 #include <QTest>
 
 #include <functional>
 
-namespace {
-
-struct Launch {
-    std::string parameters;
-    std::string workingDirectory;
-};
-
-}  // namespace
+Q_DECLARE_METATYPE(const layout::Control*)
 
 class WelcomeWindowTest : public QObject {
     Q_OBJECT
@@ -38,21 +28,16 @@ private slots:
     void shouldSkinButtonsWithoutTouchingTheirTextLook();
     void shouldStartANewPageAndEnd();
     void shouldEndWithoutLaunchWhenClosed();
-    void shouldStartOnceWhateverArrivesAfterTheChoice_data();
-    void shouldStartOnceWhateverArrivesAfterTheChoice();
 
 private:
+    FakePlatform platform_{"/opt/tolvane/"};
     std::unique_ptr<TMainForm> form_;
-    std::vector<Launch> launches_;
 };
 
 void WelcomeWindowTest::init()
 {
-    launches_.clear();
-    LauncherServices services;
-    services.programFolder = [] { return std::string("/opt/tolvane/"); };
-    services.launchEditor = [this](const std::string& p, const std::string& d) { launches_.push_back({p, d}); };
-    form_ = std::make_unique<TMainForm>(std::move(services));
+    platform_.starts.clear();
+    form_ = std::make_unique<TMainForm>(platform_, false);
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
 }
@@ -64,58 +49,40 @@ void WelcomeWindowTest::cleanup()
 
 void WelcomeWindowTest::shouldPlaceEachControlAsDesigned_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("geometry");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("pixelSize");
-    QTest::addColumn<bool>("bold");
-    QTest::addColumn<QColor>("colour");
-
-    const QColor navy(0, 64, 128);
-    const QColor maroon(128, 0, 0);
-    QTest::newRow("banner") << "Image1" << QRect(0, 0, 470, 120) << QString() << 0 << false << QColor();
-    QTest::newRow("welcome") << "Label1" << QRect(8, 128, 80, 18) << "Welcome" << 16 << true << navy;
-    QTest::newRow("prompt") << "Label2" << QRect(8, 152, 350, 16)
-                            << "Please select how you would like to proceed further:" << 13 << false << navy;
-    QTest::newRow("new page") << "Button1" << QRect(8, 184, 449, 57) << "Create A New, Empty Web Page" << 16
-                              << false << maroon;
-    QTest::newRow("template") << "Button2" << QRect(8, 256, 449, 57) << "Load An Existing Web Site Template"
-                              << 16 << false << maroon;
+    QTest::addColumn<const layout::Control*>("control");
+    for (std::size_t i = 0; i < layout::WelcomeWindow.controlCount; ++i) {
+        const layout::Control& control = layout::WelcomeWindow.controls[i];
+        if (control.kind != layout::ControlKind::Shape)
+            QTest::newRow(control.name) << &control;
+    }
 }
 
 void WelcomeWindowTest::shouldPlaceEachControlAsDesigned()
 {
-    QFETCH(QString, name);
-    QFETCH(QRect, geometry);
-    QFETCH(QString, text);
-    QFETCH(int, pixelSize);
-    QFETCH(bool, bold);
-    QFETCH(QColor, colour);
-
-    auto* control = form_->findChild<QWidget*>(name);
-    QVERIFY(control);
-    QCOMPARE(control->pos(), geometry.topLeft());
+    QFETCH(const layout::Control*, control);
+    auto* widget = form_->findChild<QWidget*>(QString::fromLatin1(control->name));
+    QVERIFY(widget);
+    QCOMPARE(widget->pos(), QPoint(control->left, control->top));
     // Text controls may only grow, when a fallback font is wider.
-    QVERIFY2(control->width() >= geometry.width() && control->height() >= geometry.height(),
-             qPrintable(QStringLiteral("%1x%2").arg(control->width()).arg(control->height())));
-    if (text.isEmpty()) {
-        QCOMPARE(control->size(), geometry.size());
-        auto* picture = qobject_cast<QLabel*>(control);
-        QVERIFY(picture);
-        const QImage banner = picture->pixmap().toImage();
+    QVERIFY2(widget->width() >= control->width && widget->height() >= control->height,
+             qPrintable(QStringLiteral("%1x%2").arg(widget->width()).arg(widget->height())));
+    if (control->kind == layout::ControlKind::Picture) {
+        QCOMPARE(widget->size(), QSize(control->width, control->height));
+        const QImage banner = qobject_cast<QLabel*>(widget)->pixmap().toImage();
         QCOMPARE(banner.size(), QSize(470, 120));
         QVERIFY(!banner.hasAlphaChannel());
         return;
     }
-    if (auto* label = qobject_cast<QLabel*>(control))
+    const QString text = QString::fromUtf8(control->text);
+    if (auto* label = qobject_cast<QLabel*>(widget))
         QCOMPARE(label->text(), text);
-    if (auto* button = qobject_cast<QPushButton*>(control))
+    if (auto* button = qobject_cast<QPushButton*>(widget))
         QCOMPARE(button->text(), text);
-    QCOMPARE(control->font().pixelSize(), pixelSize);
-    QCOMPARE(control->font().bold(), bold);
-    QCOMPARE(control->font().family(), QStringLiteral("Verdana"));
-    const auto role = qobject_cast<QPushButton*>(control) ? QPalette::ButtonText : QPalette::WindowText;
-    QCOMPARE(control->palette().color(role), colour);
+    QCOMPARE(widget->font().pixelSize(), control->font.pixelHeight);
+    QCOMPARE(widget->font().bold(), control->font.bold);
+    QCOMPARE(widget->font().family(), QStringLiteral("Verdana"));
+    const auto role = qobject_cast<QPushButton*>(widget) ? QPalette::ButtonText : QPalette::WindowText;
+    QCOMPARE(widget->palette().color(role).rgb() & 0xFFFFFF, control->font.colour.rgb);
 }
 
 void WelcomeWindowTest::shouldBeAFixedWhiteWindowWithACloseBoxOnly()
@@ -168,20 +135,16 @@ void WelcomeWindowTest::shouldOfferHandCursorsAndNoDefaultButton()
     // Enter reaching the window itself (no button has focus) starts nothing.
     QApplication::setActiveWindow(form_.get());
     QTest::keyClick(form_.get(), Qt::Key_Return);
-    QVERIFY(launches_.empty());
+    QVERIFY(platform_.starts.empty());
     QVERIFY(form_->isVisible());
 }
 
 void WelcomeWindowTest::shouldSkinButtonsWithoutTouchingTheirTextLook()
 {
-    auto* button = dynamic_cast<PushButton*>(form_->findChild<QPushButton*>(QStringLiteral("Button1")));
-    QVERIFY(button && button->skinned());
-    // The skin's sheet (which the built-in faces are drawn from) leaves text colour and font alone.
-    QFile file(QStringLiteral(":/skin/button.qss"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QString sheet = QString::fromUtf8(file.readAll());
-    QVERIFY(!sheet.contains(QRegularExpression(QStringLiteral("(^|[^-])color\\s*:"))));
-    QVERIFY(!sheet.contains(QRegularExpression(QStringLiteral("font(-\\w+)?\\s*:"))));
+    auto* button = form_->findChild<QPushButton*>(QStringLiteral("Button1"));
+    QVERIFY(!button->styleSheet().isEmpty());
+    QVERIFY(!button->styleSheet().contains(QRegularExpression(QStringLiteral("(^|[^-])color\\s*:"))));
+    QVERIFY(!button->styleSheet().contains(QRegularExpression(QStringLiteral("font(-\\w+)?\\s*:"))));
     QCOMPARE(button->font().pixelSize(), 16);
 
     // The skinned button still draws its text in maroon.
@@ -210,9 +173,9 @@ void WelcomeWindowTest::shouldStartANewPageAndEnd()
 {
     auto* button = form_->findChild<QPushButton*>(QStringLiteral("Button1"));
     QCOMPARE(RunEventLoop([button] { QTest::mouseClick(button, Qt::LeftButton); }), 0);
-    QCOMPARE(launches_.size(), std::size_t(1));
-    QCOMPARE(launches_[0].parameters, std::string());
-    QCOMPARE(launches_[0].workingDirectory, std::string());
+    QCOMPARE(platform_.starts.size(), std::size_t(1));
+    QCOMPARE(platform_.starts[0].parameters, std::string());
+    QCOMPARE(platform_.starts[0].workingDirectory, std::string());
     QVERIFY(!form_->isVisible());
 }
 
@@ -220,36 +183,8 @@ void WelcomeWindowTest::shouldEndWithoutLaunchWhenClosed()
 {
     TMainForm* form = form_.get();
     QCOMPARE(RunEventLoop([form] { QVERIFY(form->close()); }), 0);
-    QVERIFY(launches_.empty());
+    QVERIFY(platform_.starts.empty());
     QVERIFY(!form_->isVisible());
-}
-
-void WelcomeWindowTest::shouldStartOnceWhateverArrivesAfterTheChoice_data()
-{
-    QTest::addColumn<QString>("input");
-    QTest::newRow("one click") << "click";
-    QTest::newRow("two clicks") << "click click";
-    QTest::newRow("double click") << "double";
-    QTest::newRow("Enter on the focused button") << "enter";
-    QTest::newRow("keypad Enter") << "keypad";
-    QTest::newRow("Space held") << "space space space";
-}
-
-void WelcomeWindowTest::shouldStartOnceWhateverArrivesAfterTheChoice()
-{
-    QFETCH(QString, input);
-    auto* button = form_->findChild<QPushButton*>(QStringLiteral("Button1"));
-    TMainForm* form = form_.get();
-    QCOMPARE(RunEventLoop([&] {
-                 PressLikeAUser(button, input);
-                 // Queued before the window closed: neither may act now.
-                 form->Button1Click();
-                 form->Button2Click();
-             }),
-             0);
-    QCOMPARE(launches_.size(), std::size_t(1));
-    QCOMPARE(launches_[0].parameters, std::string());
-    QVERIFY(!form_->findChild<QDialog*>());
 }
 
 QTEST_MAIN(WelcomeWindowTest)

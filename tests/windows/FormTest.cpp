@@ -2,6 +2,9 @@
 // controls where the table puts them, tab order, the skin's reach.
 #include "Check.h"
 
+#include "BrokenTables.h"
+#include "FakePlatform.h"
+
 #include "ChooserLayout.h"
 #include "Form.h"
 #include "Main.h"
@@ -40,14 +43,6 @@ RECT PlaceOf(HWND control)
     return box;
 }
 
-constexpr layout::Control UnboundControls[] = {
-    layout::Button("Button1", {8, 8, 100, 30}, "Go").tabStop(0).onClickCalls("Button1Click"),
-    layout::Button("Button2", {8, 48, 100, 30}, "Stop").tabStop(1).onClickCalls("NoSuchHandler"),
-};
-constexpr layout::Window UnboundWindow = {"UnboundForm", "Unbound", 200, 100, layout::Colour::buttonFace(),
-                                          layout::Verdana(11, layout::Colour::windowText()), "Button1",
-                                          UnboundControls, 2};
-
 // Tab stops declared out of order, a label naming a list
 // that comes later in the table, a long text in a small box.
 constexpr layout::Control MixedControls[] = {
@@ -63,25 +58,19 @@ constexpr layout::Window MixedWindow = {"MixedForm", "Mixed", 240, 180, layout::
 
 }  // namespace
 
-TEST(everyHandlerOfBothTablesIsBound)
+TEST(brokenTablesAreRefused)
 {
     SkinData skin;
-    launch::LauncherRoad road;
-    // Each constructor refuses a table naming a handler it lacks.
-    TMainForm welcome(skin, false);
-    TSelectTemplateForm chooser(skin, road, false);
-}
-
-TEST(handlerMissingFromTheWindowIsRefused)
-{
-    SkinData skin;
-    bool refused = false;
-    try {
-        TestForm form(UnboundWindow, {{"Button1Click", [] {}}}, skin);
-    } catch (const std::logic_error& error) {
-        refused = std::string(error.what()).find("NoSuchHandler") != std::string::npos;
+    for (const broken::Table& table : broken::Tables) {
+        ROW(table.tag);
+        bool refused = false;
+        try {
+            TestForm form(table.window, {{"Button1Click", [] {}}}, skin);
+        } catch (const std::logic_error& error) {
+            refused = std::string(error.what()).find(table.whatTheErrorNames) != std::string::npos;
+        }
+        CHECK(refused);
     }
-    CHECK(refused);
 }
 
 TEST(controlsStandWhereBothTablesPutThem)
@@ -90,10 +79,11 @@ TEST(controlsStandWhereBothTablesPutThem)
     if (GetDeviceCaps(GetDC(nullptr), LOGPIXELSY) != 96)
         check::Skip("the layout's pixels hold at 96 dpi");
     SkinData skin;
-    launch::LauncherRoad road;
-    TMainForm welcome(skin, false);
+    FakePlatform platform;
+    launch::Launcher launcher(platform, false);
+    TMainForm welcome(skin, platform, false);
     welcome.create(nullptr, true);
-    TSelectTemplateForm chooser(skin, road, false);
+    TSelectTemplateForm chooser(skin, launcher);
     chooser.create(welcome.handle(), true);
     for (const auto& [form, table] : {std::pair<Form*, const layout::Window*>{&welcome, &layout::WelcomeWindow},
                                       {&chooser, &layout::ChooserWindow}}) {

@@ -3,7 +3,7 @@
 //   chooser-bench <program folder> [rounds]
 // Runs on the Qt platform set in QT_QPA_PLATFORM, else on the display (xcb or
 // wayland), else offscreen; the first line printed names it.
-#include "LauncherServices.h"
+#include "Launcher.h"
 #include "TemplateFrm.h"
 #include "TemplateLibrary.h"
 
@@ -26,6 +26,17 @@ double Percentile(std::vector<double> values, double fraction)
     return values[static_cast<std::size_t>(fraction * (values.size() - 1))];
 }
 
+// The library in the given folder; nothing is started.
+class FolderPlatform : public launch::LauncherPlatform {
+public:
+    explicit FolderPlatform(std::string folder) : folder_(std::move(folder)) {}
+    std::string programFolder() override { return folder_; }
+    void startEditor(const launch::EditorStart&) override {}
+
+private:
+    std::string folder_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -43,14 +54,11 @@ int main(int argc, char** argv)
     const std::string folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath().toStdString() + "/";
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
 
-    LauncherServices services;
-    services.programFolder = [folder] { return folder; };
-    services.launchEditor = [](const std::string&, const std::string&) {};
-    launch::LauncherRoad road;
-    TSelectTemplateForm chooser(services, road, nullptr);
-    for (int n = 1; n <= launch::TemplateCount; ++n)
-        chooser.Templates->addItem(QString::fromStdString(launch::TemplateLabel(n)));
-    chooser.Templates->setCurrentRow(0);
+    FolderPlatform platform(folder);
+    launch::Launcher launcher(platform, false);
+    launcher.openChooser(0);
+    TSelectTemplateForm chooser(launcher, nullptr);
+    launcher.fillChooser(chooser);
     chooser.show();
     if (!QTest::qWaitForWindowExposed(&chooser))
         return 1;
