@@ -61,7 +61,7 @@ def material(colour, rough=0.55, metal=0.0, glass=False, emit=0.0, sheen=0.0):
     # The workbench engine reads the viewport colours, not the nodes.
     mat.diffuse_color = rgba if not glass else (0.9, 0.95, 1.0, 0.12)
     mat.roughness = rough if not glass else 0.05
-    mat.metallic = metal
+    mat.metallic = 0.35 * metal  # full metal turns dark under the studio light
     _materials[key] = mat
     return mat
 

@@ -107,7 +107,7 @@ PROPS = {
     "dumbbell": ("a pair of {c} dumbbells", "pairs of dumbbells", "accent"),
     "kettlebell": ("a {c} kettlebell", "{c} kettlebells", "ink"),
     "weights": ("a stack of {c} weight plates", "stacks of weight plates", "accent"),
-    "medball": ("a {c} medicine ball", "medicine balls", "deep"),
+    "plyobox": ("a {c} jump box", "jump boxes", "deep"),
     # shop (homeware)
     "shelf": ("a wall shelf of handmade {c} pots and jugs", "", "accent"),
     "jug": ("a {c} jug", "jugs", "accent"),
@@ -266,9 +266,9 @@ PLAN = {
     ],
     "fitness": [
         ("group kettlebell dumbbell weights", "close kettlebell", "flat dumbbell weights"),
-        ("row medball kettlebell:accent dumbbell:deep", "close weights", "group dumbbell"),
-        ("group weights kettlebell medball:accent", "flat dumbbell kettlebell", "close medball dumbbell"),
-        ("flat dumbbell*2 weights kettlebell", "close kettlebell:accent weights", "row kettlebell medball"),
+        ("row plyobox kettlebell:accent dumbbell:deep", "close weights", "group dumbbell"),
+        ("group weights kettlebell plyobox:accent", "flat dumbbell kettlebell", "close plyobox dumbbell"),
+        ("flat dumbbell*2 weights kettlebell", "close kettlebell:accent weights", "row kettlebell plyobox"),
     ],
     "shop": [
         ("scene shelf", "close jug", "group bowls basket"),

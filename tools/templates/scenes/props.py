@@ -1020,7 +1020,7 @@ def hall(c, spec, rng, aspect):
 def _book(part, colour, loc, w=0.03, d=0.15, h=0.22, rot=(0, 0, 0)):
     b = Part("book")
     box(b, (w, d, h), mat=clay(colour, 0.55), bevel=0.003)
-    box(b, (w - 0.004, d - 0.004, h - 0.01), loc=(0, -0.004, 0.005), mat=clay(PAPER, 0.8), bevel=0.001)
+    box(b, (w - 0.004, d - 0.004, h - 0.01), loc=(0, 0.004, 0.005), mat=clay(PAPER, 0.8), bevel=0.001)
     box(b, (w + 0.0005, 0.002, h * 0.1), loc=(0, -d / 2, h * 0.75), mat=clay(mix(colour, "#ffffff", 0.5)), bevel=0)
     part.attach(b, loc=loc, rot=rot)
     return b
@@ -1254,11 +1254,12 @@ def weights(c, roles, rng):
 
 
 @prop
-def medball(c, roles, rng):
-    p = Part("medball")
-    sphere(p, 0.15, loc=(0, 0, 0.15), mat=clay(c, 0.7))
-    for a in (0, math.pi / 2):
-        torus(p, 0.15, 0.006, loc=(0, 0, 0.15), rot=(math.pi / 2, 0, a), mat=clay("#222222", 0.7))
+def plyobox(c, roles, rng):
+    p = Part("plyobox")
+    box(p, (0.5, 0.4, 0.42), mat=clay(c, 0.6), bevel=0.025)
+    box(p, (0.46, 0.36, 0.02), loc=(0, 0, 0.42), mat=clay("#2a2a2a", 0.8), bevel=0.008)
+    for x in (-0.12, 0.12):
+        box(p, (0.12, 0.01, 0.035), loc=(x, -0.2, 0.3), mat=clay(mix(c, "#000000", 0.35)), bevel=0.012)
     return p
 
 

@@ -104,8 +104,10 @@ def render(spec, path):
             kit.camera(parts, elevation=89.5, azimuth=0, lens=50, fstop=0, margin=1.12 if hero else 1.08,
                        aspect=aspect)
         elif layout == "close":
+            # Small things need a smaller aperture, or almost nothing is sharp.
+            fstop = max(2.0, 0.7 / max(size(parts[0])))
             kit.camera([parts[0]], elevation=16, azimuth=rng.uniform(-12, 12), lens=85, focus=parts[0],
-                       fstop=2.0, margin=1.35 if hero else 1.25, aspect=aspect)
+                       fstop=fstop, margin=1.35 if hero else 1.25, aspect=aspect)
         else:
             kit.camera(parts, elevation=22 if layout == "group" else 16, azimuth=rng.uniform(-10, 10),
                        lens=60, focus=focus, fstop=3.5, margin=1.0 if hero else 0.95, aspect=aspect)
