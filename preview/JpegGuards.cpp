@@ -23,6 +23,9 @@ constexpr double kBlockCost = 100;
 constexpr double kHuffmanCoefficientCost = 12;
 constexpr double kArithmeticCoefficientCost = 220;
 constexpr double kWholePicturePixelCost = 15;
+// The chooser's goal is half a second of CPU for any preview; the costliest
+// files allowed take about this much. A 200 x 113 preview is estimated at
+// under a millisecond.
 constexpr double kWorkBudget = 300e6;
 
 [[noreturn]] void JumpBack(j_common_ptr cinfo)
