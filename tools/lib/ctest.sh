@@ -12,6 +12,7 @@ checked_ctest() {
   # Every process the tests start inherits this mark: whatever still carries
   # it after ctest has returned was left behind.
   mark="$$-$(date +%s%N)"
+  rm -f -- "$dir/ctest-results.xml"
   TOLVANE_TEST_RUN=$mark ctest --test-dir "$dir" --output-junit ctest-results.xml "$@" || status=$?
 
   local left=()
