@@ -250,6 +250,7 @@ def studio(wall, floor, light=1.0, warm=0.0, floor_only=False, wall_y=1.5):
     bg = world.node_tree.nodes["Background"]
     bg.inputs["Color"].default_value = tuple(_linear(c) for c in hex_rgb(mix(wall, "#ffffff", 0.5))) + (1,)
     bg.inputs["Strength"].default_value = 0.35 * light
+    world.color = tuple(_linear(c) for c in hex_rgb(wall))
     scene.world = world
 
     floor_obj = box(None, (40, 40, 0.2), loc=(0, 10, -0.2), mat=material(floor, rough=0.7), bevel=0)
@@ -292,6 +293,7 @@ def sky(colour, strength=1.0):
     bg = world.node_tree.nodes["Background"]
     bg.inputs["Color"].default_value = tuple(_linear(c) for c in hex_rgb(colour)) + (1,)
     bg.inputs["Strength"].default_value = strength
+    world.color = tuple(_linear(c) for c in hex_rgb(colour))  # what the workbench shows
     bpy.context.scene.world = world
 
 

@@ -1349,7 +1349,7 @@ def helmet(c, roles, rng):
     m = shine(c, 0.3)
     lathe(p, [(0, 0.16), (0.05, 0.155), (0.1, 0.12), (0.125, 0.05), (0.13, 0.0), (0.0, 0.0)], mat=m)
     lathe(p, [(0.0, 0.0), (0.16, 0.0), (0.165, 0.008), (0.13, 0.012), (0, 0.012)], mat=m, rot=(0, 0, 0))
-    box(p, (0.03, 0.24, 0.02), loc=(0, 0, 0.14), rot=(0.0, 0, 0), mat=m, bevel=0.01)
+    sphere(p, 0.13, loc=(0, 0, 0), scale=(0.16, 1.03, 1.27), mat=m)
     return p
 
 
@@ -1449,13 +1449,13 @@ def bouquet(c, roles, rng):
     for i in range(9):
         a = 2 * math.pi * i / 9
         d = 0.06 if i else 0
-        sphere(wrap, 0.04, loc=(d * math.cos(a), d * math.sin(a), 0.3 + 0.02 * (i % 2)), scale=(1, 1, 0.75),
+        sphere(wrap, 0.045, loc=(d * math.cos(a), d * math.sin(a), 0.33 + 0.025 * (i % 2)), scale=(1, 1, 0.8),
                mat=clay(flowers[i % 4], 0.55))
     for i in range(5):
         a = 2 * math.pi * i / 5 + 0.3
         sphere(wrap, 0.04, loc=(0.095 * math.cos(a), 0.095 * math.sin(a), 0.27), scale=(0.45, 0.2, 1.3), rot=(0, 0.4, a), mat=clay(LEAF, 0.6))
     cylinder(wrap, 0.03, 0.02, loc=(0, 0, 0.09), mat=clay(roles["deep"] if roles["deep"] != c else roles["accent"]), bevel=0.004)
-    p.attach(wrap, loc=(0, 0, 0.1), rot=(math.radians(75), 0, 0))
+    p.attach(wrap, loc=(0, 0, 0), rot=(math.radians(8), 0, 0))
     return p
 
 
@@ -1590,16 +1590,20 @@ def chapel(c, spec, rng, aspect):
     v = spec["version"]
     kit.sky(mix(spec["wall"], "#ffffff", 0.3), 0.8)
     kit.sun((-0.5, 0.8, -0.45), 3.2, angle=12)
-    land = Part("land")
-    heights = []
     r2 = __import__("random").Random(40 + v)
-    for r in range(10):
-        row = []
-        for k in range(14):
-            base = 0.15 * r * r / 9
-            row.append(base + r2.uniform(0, 0.25) * (r / 9 + 0.2))
-        heights.append(row)
-    lowpoly(land, (14, 10), heights, loc=(0, 3.0, 0), mat=clay(spec["floor"], 0.9), seed=v)
+
+    def ground(x, y):
+        # Flat where the chapel stands, rising into hills behind it.
+        return 0.02 * max(0.0, y - 1.5) ** 1.6 + 0.25 * max(0.0, y - 4) * (1 + math.sin(x * 0.4 + v)) / 4
+
+    land = Part("land")
+    rows, cols = 16, 24
+    heights = []
+    for r in range(rows):
+        y = -8 + 30 * r / (rows - 1)
+        heights.append([ground(-25 + 50 * k / (cols - 1), y) + (r2.uniform(0, 0.15) if y > 2 else 0)
+                        for k in range(cols)])
+    lowpoly(land, (50, 30), heights, loc=(0, 7, 0), mat=clay(spec["floor"], 0.9), seed=v)
     church = Part("church")
     stone = clay("#f1ece2", 0.7)
     roof = clay(roles["accent"] if v % 2 else roles["deep"], 0.6)
@@ -1612,21 +1616,20 @@ def chapel(c, spec, rng, aspect):
         box(church, (0.02, 0.22, 0.4), loc=(0.6, y, 0.35), mat=material("#f2c94c", rough=0.3, emit=0.6), bevel=0.005)
     church.place((0, 0, 0.02), rot_z=math.radians(-25 + 12 * v))
     trees = Part("trees")
-    for i in range(9):
-        x = r2.uniform(-5, 5)
-        y = r2.uniform(0.5, 4)
-        if abs(x) < 1.8 and y < 2.5:
+    for i in range(16):
+        x, y = r2.uniform(-9, 9), r2.uniform(1.5, 12)
+        if abs(x) < 2.2 and y < 3:
             continue
-        z = 0.15 * ((y + 2) / 10 * 9) ** 2 / 9
-        sphere(trees, 0.4, loc=(x, y, z + 0.45), scale=(1, 1, 1.1), mat=clay(mix(spec["floor"], "#1d3a1d", 0.5), 0.8), steps=10)
+        z = ground(x, y)
+        sphere(trees, 0.45, loc=(x, y, z + 0.5), scale=(1, 1, 1.1), mat=clay(mix(spec["floor"], "#1d3a1d", 0.5), 0.8), steps=10)
         tube(trees, (x, y, z), (x, y, z + 0.2), 0.06, mat=clay(DARK_WOOD))
     path = Part("path")
     for i in range(8):
         t = i / 7
         box(path, (0.3, 0.5, 0.02), loc=(0.2 * math.sin(t * 3), -1.5 - t * 3, 0.0), rot=(0, 0, 0.3 * math.cos(t * 3)),
             mat=clay("#e6dcc6", 0.9), bevel=0.02)
-    kit.camera([church], elevation=10, azimuth=rng.uniform(-15, 15), lens=40, focus=church, fstop=8, margin=2.4,
-               aspect=aspect, look_z=1.0)
+    kit.camera([church], elevation=5, azimuth=rng.uniform(-15, 15), lens=40, focus=church, fstop=8, margin=1.9,
+               aspect=aspect, look_z=1.4)
 
 
 # ------------------------------------------------------------------ cycling club
@@ -1687,36 +1690,37 @@ def hills(c, spec, rng, aspect):
     import kit
     v = spec["version"]
     kit.sky(mix(spec["wall"], "#ffffff", 0.35), 0.85)
-    kit.sun((0.6, 0.7, -0.4), 3.4, angle=10)
     r2 = __import__("random").Random(70 + v)
+
+    def ground(x, y):
+        # Level where the bicycle stands, rolling hills behind.
+        rise = max(0.0, y - 1.0)
+        return 0.012 * rise ** 1.8 + 0.35 * min(rise, 6) / 6 * (1 + math.sin(x * 0.35 + v * 1.3))
+
     land = Part("land")
+    rows, cols = 18, 26
     heights = []
-    for r in range(16):
-        row = []
-        for k in range(20):
-            wave = 0.9 * math.sin(k * 0.55 + v) * (r / 15) + 1.6 * (r / 15) ** 2
-            row.append(wave + r2.uniform(0, 0.3))
-        heights.append(row)
-    lowpoly(land, (24, 18), heights, loc=(0, 7, -0.2), mat=clay(spec["floor"], 0.9), seed=v)
+    for r in range(rows):
+        y = -6 + 40 * r / (rows - 1)
+        heights.append([ground(-30 + 60 * k / (cols - 1), y) + (r2.uniform(0, 0.25) if y > 2 else 0)
+                        for k in range(cols)])
+    lowpoly(land, (60, 40), heights, loc=(0, 14, 0), mat=clay(spec["floor"], 0.9), seed=v)
     path = Part("path")
-    for i in range(26):
-        t = i / 25
-        y = -1 + t * 13
-        x = 1.6 * math.sin(t * 5 + v)
-        z = -0.2 + 0.9 * math.sin(((x + 12) / 24 * 19) * 0.55 + v) * ((y + 2) / 18 * 15 / 15) + 1.6 * ((y + 2) / 18) ** 2
-        box(path, (0.9 - 0.5 * t, 0.7, 0.02), loc=(x, y, max(z, -0.2) + 0.12), rot=(0, 0, 0.6 * math.cos(t * 5 + v)),
+    for i in range(30):
+        t = i / 29
+        y = 0.8 + t * 18
+        x = 1.8 * math.sin(t * 4 + v) - 1.8 * math.sin(v)
+        box(path, (1.0 - 0.6 * t, 0.9, 0.03), loc=(x, y, ground(x, y) + 0.01), rot=(0, 0, 0.5 * math.cos(t * 4 + v)),
             mat=clay("#e9dfc8", 0.9), bevel=0.02)
     trees = Part("trees")
-    for i in range(14):
-        x, y = r2.uniform(-9, 9), r2.uniform(2, 14)
-        z = 0.9 * math.sin(((x + 12) / 24 * 19) * 0.55 + v) * ((y - 7 + 9) / 18) + 1.6 * ((y - 7 + 9) / 18) ** 2 - 0.2
-        lathe(trees, [(0, 0), (0.35, 0), (0, 1.2)], loc=(x, y, z), steps=7, smooth=False,
+    for i in range(22):
+        x, y = r2.uniform(-12, 12), r2.uniform(3, 18)
+        lathe(trees, [(0, 0), (0.35, 0), (0, 1.2)], loc=(x, y, ground(x, y)), steps=7, smooth=False,
               mat=clay(mix(spec["floor"], "#14301c", 0.55), 0.8))
     bike = bicycle(c or spec["roles"]["accent"], spec["roles"], rng)
-    bike.place((0.6 * (1 if v % 2 else -1), -2.2, 0.02), rot_z=math.radians(70 if v % 2 else 110))
-    box(None, (3, 3, 0.2), loc=(0, -2.2, -0.2), mat=clay(spec["floor"], 0.9), bevel=0.05)
-    kit.camera([bike], elevation=8, azimuth=rng.uniform(-10, 10), lens=35, focus=bike, fstop=5.6, margin=3.2,
-               aspect=aspect, look_z=1.0)
+    bike.place((0.9 * (1 if v % 2 else -1), 0.0, 0.0), rot_z=math.radians(8 if v % 2 else -8))
+    kit.camera([bike], elevation=6, azimuth=rng.uniform(-10, 10), lens=35, focus=bike, fstop=5.6, margin=2.1,
+               aspect=aspect, look_z=1.1)
 
 
 # ------------------------------------------------------------------ CV (landscape architect)
