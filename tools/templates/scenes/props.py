@@ -1813,7 +1813,7 @@ def globe(c, roles, rng):
     land = clay(mix(roles["soft"], "#f2e6c8", 0.5), 0.6)
     for (u, v, s) in ((0.3, 0.4, 0.05), (1.8, 0.2, 0.06), (3.5, -0.3, 0.045), (4.6, 0.6, 0.04), (2.6, -0.6, 0.035)):
         x, y, z = math.cos(u) * math.cos(v), math.sin(u) * math.cos(v), math.sin(v)
-        sphere(world, s, loc=(0.1 * x, 0.1 * y, 0.1 * z), scale=(1.3, 1.0, 0.9), mat=land, steps=16)
+        sphere(world, s * 0.8, loc=(0.088 * x, 0.088 * y, 0.088 * z), scale=(1.3, 1.0, 0.9), mat=land, steps=16)
     p.attach(world, loc=(0, 0, 0.2), rot=(0, math.radians(23), 0))
     return p
 
