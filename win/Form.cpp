@@ -557,13 +557,19 @@ bool RunMessages(const std::function<bool()>& done)
         }
         if (got < 0)
             return false;
-        const HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
-        if (Form* form = root ? FormOf(root) : nullptr; form && form->refusesInput(message))
-            continue;
-        if (root && IsDialogMessageW(root, &message))
-            continue;
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
+        DeliverMessage(message);
     }
     return true;
+}
+
+void DeliverMessage(const MSG& message)
+{
+    const HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+    if (Form* form = root ? FormOf(root) : nullptr; form && form->refusesInput(message))
+        return;
+    MSG copy = message;
+    if (root && IsDialogMessageW(root, &copy))
+        return;
+    TranslateMessage(&copy);
+    DispatchMessageW(&copy);
 }

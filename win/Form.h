@@ -62,7 +62,7 @@ protected:
     virtual bool refusesInput(const MSG&) { return false; }
 
 private:
-    friend bool RunMessages(const std::function<bool()>& done);
+    friend void DeliverMessage(const MSG& message);
 
     struct Child {
         const layout::Control* control = nullptr;
@@ -95,6 +95,11 @@ private:
 };
 
 // Runs the thread's message loop until `done` returns true or WM_QUIT
-// arrives; each form first sees its input (Form::refusesInput); keyboard navigation (Tab, Enter, Escape) goes through each
-// window's dialog manager. Returns false on WM_QUIT, which stays queued.
+// arrives, each message through DeliverMessage. Returns false on WM_QUIT,
+// which stays queued.
 bool RunMessages(const std::function<bool()>& done);
+
+// One message as the loop hands it on: its form may refuse it first
+// (Form::refusesInput), then keyboard navigation (Tab, Enter, Escape) goes
+// through its window's dialog manager, the rest to its window.
+void DeliverMessage(const MSG& message);

@@ -11,6 +11,7 @@
 #include "TemplateFrm.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -99,10 +100,41 @@ public:
     int selected = 0;
     int previewed = 0;
     bool welcomeGone = false;
-    bool tooSlow = false;  // the chooser took longer to open than a double click lasts
 
 private:
     using A = behaviour::Action;
+
+    // Wine stamps a posted message with the time it is taken from the queue,
+    // not the time it was posted, so a click posted to the chooser would
+    // look as late as the chooser is slow to show. The second click of the
+    // double click is handed to the message loop's own delivery instead,
+    // stamped as the display would: 100 ms after the first click, whose time
+    // Button2Click is reading while the chooser's list is made.
+    static LRESULT CALLBACK OnCreate(int code, WPARAM window, LPARAM detail)
+    {
+        if (code == HCBT_CREATEWND && current_ && current_->secondClickHook_) {
+            const auto* create = reinterpret_cast<CBT_CREATEWNDW*>(detail)->lpcs;
+            if (!IS_INTRESOURCE(create->lpszClass) && std::wstring(create->lpszClass) == L"LISTBOX") {
+                UnhookWindowsHookEx(std::exchange(current_->secondClickHook_, nullptr));
+                current_->secondClickAt_ = static_cast<DWORD>(GetMessageTime()) + 100;
+                current_->secondClickPending_ = true;
+            }
+        }
+        return CallNextHookEx(nullptr, code, window, detail);
+    }
+
+    void secondClick()
+    {
+        secondClickPending_ = false;
+        const HWND list = chooser()->control("Templates");
+        RECT entry;
+        SendMessageW(list, LB_GETITEMRECT, 8, reinterpret_cast<LPARAM>(&entry));
+        const LPARAM at = MAKELPARAM((entry.left + entry.right) / 2, (entry.top + entry.bottom) / 2);
+        MSG down{list, WM_LBUTTONDOWN, MK_LBUTTON, at, secondClickAt_, {}};
+        MSG up{list, WM_LBUTTONUP, 0, at, secondClickAt_ + 60, {}};
+        DeliverMessage(down);
+        DeliverMessage(up);
+    }
 
     static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD)
     {
@@ -124,16 +156,8 @@ private:
 
     void tick()
     {
-        if (pendingSecondClick_) {
-            pendingSecondClick_ = false;
-            // The second click of the double click, on entry 9 of the list
-            // that opened under the pointer, well inside the double-click time.
-            const DWORD since = GetTickCount() - openedAt_;
-            tooSlow = since + 100 > GetDoubleClickTime();
-            const HWND list = chooser()->control("Templates");
-            RECT entry;
-            SendMessageW(list, LB_GETITEMRECT, 8, reinterpret_cast<LPARAM>(&entry));
-            PostClick(list, MAKELPARAM((entry.left + entry.right) / 2, (entry.top + entry.bottom) / 2));
+        if (secondClickPending_ && chooserShown()) {
+            secondClick();
             return;
         }
         if (index_ < row_.steps.size()) {
@@ -171,7 +195,8 @@ private:
             if (welcomeShown()) {
                 PostClick(form_.control("Button2"), Centre(form_.control("Button2")));
                 openedAt_ = GetTickCount();
-                pendingSecondClick_ = step.action == A::DoubleClickTemplates;
+                if (step.action == A::DoubleClickTemplates)
+                    secondClickHook_ = SetWindowsHookExW(WH_CBT, &OnCreate, nullptr, GetCurrentThreadId());
             }
             break;
         case A::CloseWelcome:
@@ -249,7 +274,9 @@ private:
     HWND welcome_ = nullptr;
     std::size_t index_ = 0;
     DWORD openedAt_ = 0;
-    bool pendingSecondClick_ = false;
+    HHOOK secondClickHook_ = nullptr;
+    bool secondClickPending_ = false;
+    DWORD secondClickAt_ = 0;
     bool lookedLast_ = false;
     bool finished_ = false;
     int idleTicks_ = 0;
@@ -271,8 +298,6 @@ TEST(behavesAsTheTableSays)
         Win32Runner runner(expected, folder.path());
         runner.run();
 
-        if (runner.tooSlow)
-            check::Skip("Wine opened the chooser too slowly to double-click into it");
         CHECK(runner.welcomeGone);
         CHECK_EQ(runner.platform.starts.size(), expected.starts.size());
         for (std::size_t i = 0; i < expected.starts.size(); ++i) {

@@ -597,6 +597,13 @@ def case_dpi(work, dpi):
         time.sleep(0.5)
         got = geometry(chooser)
         screen_width = int(xdotool("getdisplaygeometry").split()[0])
+        # On the screen whatever its size: a chooser wider than the screen
+        # keeps its top-left corner, and with it the title bar, there.
+        if got["X"] < 0 or got["Y"] < 0:
+            fail("chooser at %d,%d at %d dpi" % (got["X"], got["Y"], dpi))
+        if scaled(677) <= screen_width and got["X"] + got["WIDTH"] > screen_width:
+            fail("chooser at %d,%d, %d wide, crosses the screen's right edge" % (got["X"], got["Y"], got["WIDTH"]))
+        # Windows keeps a window no wider than the screen (and its frame).
         # Windows keeps a window no wider than the screen (and its frame).
         if scaled(677) <= screen_width:
             if (got["WIDTH"], got["HEIGHT"]) != (scaled(677), scaled(346)):
