@@ -1,12 +1,9 @@
 #include "SkinData.h"
 
-#include "PushButton.h"
-
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
-#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QWindow>
@@ -25,15 +22,15 @@ QString ReadSkinPart(SkinData::ControlKind kind)
     return QString::fromUtf8(file.readAll());
 }
 
-template <typename ControlClass>
-void StyleControls(QWidget& window, const QString& style, int disableTag)
+// A control's tag from its layout table; a scroll bar goes by the control it scrolls.
+int TagOf(const QWidget& control)
 {
-    if (style.isEmpty())
-        return;
-    for (ControlClass* control : window.findChildren<ControlClass*>()) {
-        if (control->property("tag").toInt() != disableTag)
-            control->setStyleSheet(style);
+    for (const QWidget* widget = &control; widget && !widget->isWindow(); widget = widget->parentWidget()) {
+        const QVariant tag = widget->property("tag");
+        if (tag.isValid())
+            return tag.toInt();
     }
+    return 0;
 }
 
 }  // namespace
@@ -44,10 +41,13 @@ SkinData::SkinData(QWidget* owner) : QObject(owner), owner_(owner)
     qApp->installEventFilter(this);
 }
 
+bool SkinData::reaches(ControlKind kind, const QWidget& control) const
+{
+    return skin::Settings::reaches(kind, TagOf(control), control.window() == owner_);
+}
+
 QString SkinData::styleFor(ControlKind kind) const
 {
-    if (SkinControls.count(kind) == 0)
-        return {};
     // Each part is read when a window first has a control of its kind.
     QString& style = styles_[kind];
     if (style.isNull())
@@ -55,44 +55,37 @@ QString SkinData::styleFor(ControlKind kind) const
     return style;
 }
 
+template <typename ControlClass>
+void SkinData::styleControls(QWidget& window, ControlKind kind) const
+{
+    for (ControlClass* control : window.findChildren<ControlClass*>()) {
+        if (reaches(kind, *control))
+            control->setStyleSheet(styleFor(kind));
+    }
+}
+
 void SkinData::skinWindow(QWidget& window) const
 {
-    // Buttons paint the skin's built-in faces where those fit, so that a
-    // window of buttons alone needs no style sheet; the sheet is read only
-    // for those they do not fit.
-    if (SkinControls.count(ControlKind::Button)) {
-        for (QPushButton* button : window.findChildren<QPushButton*>()) {
-            if (button->property("tag").toInt() == DisableTag)
-                continue;
-            const auto sheet = [skin = QPointer<const SkinData>(this)] {
-                return skin ? skin->styleFor(ControlKind::Button) : QString();
-            };
-            if (auto* skinnable = dynamic_cast<PushButton*>(button))
-                skinnable->skin(sheet);
-            else if (const QString style = sheet(); !style.isEmpty())
-                button->setStyleSheet(style);
-        }
-    }
+    styleControls<QPushButton>(window, ControlKind::Button);
     // Scroll bars are skinned as they first show: many never do (a list's
     // horizontal bar), and each one polished costs all of its style's rules.
     for (QScrollBar* bar : window.findChildren<QScrollBar*>()) {
         if (bar->isVisible())
             skinScrollBar(*bar);
     }
-    if (window.findChild<QAbstractItemView*>())
-        StyleControls<QAbstractItemView>(window, styleFor(ControlKind::Edit), DisableTag);
+    styleControls<QAbstractItemView>(window, ControlKind::Edit);
     window.setProperty(SkinnedProperty, true);
 }
 
 void SkinData::skinScrollBar(QScrollBar& bar) const
 {
-    if (bar.styleSheet().isEmpty() && bar.property("tag").toInt() != DisableTag)
+    if (bar.styleSheet().isEmpty() && reaches(ControlKind::ScrollBar, bar))
         bar.setStyleSheet(styleFor(ControlKind::ScrollBar));
 }
 
 bool SkinData::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Show && Active) {
+    if (event->type() == QEvent::Show) {
         auto* bar = qobject_cast<QScrollBar*>(watched);
         if (bar && bar->window()->property(SkinnedProperty).toBool())
             skinScrollBar(*bar);
@@ -101,10 +94,9 @@ bool SkinData::eventFilter(QObject* watched, QEvent* event)
     // it never flashes in the plain style; reading and applying the style any
     // earlier would only delay the window's mapping. Application filters run
     // before a window's own, so the skin is in place when its text is fitted.
-    if (event->type() == QEvent::Expose && Active && watched->isWindowType()) {
+    if (event->type() == QEvent::Expose && watched->isWindowType()) {
         QWidget* window = QWidget::find(static_cast<QWindow*>(watched)->winId());
-        const bool reached = window && (SkinFormtype == FormType::MainForm || window == owner_);
-        if (reached && window->isWindow() && !window->property(SkinnedProperty).toBool())
+        if (window && window->isWindow() && !window->property(SkinnedProperty).toBool())
             skinWindow(*window);
     }
     return QObject::eventFilter(watched, event);

@@ -13,15 +13,9 @@ struct BuiltInPicture {
     const std::uint32_t* pixels;  // width * height words, row by row
 };
 
+// Written by picture-to-source.
+extern const BuiltInPicture BuiltInPictures[];
+extern const std::size_t BuiltInPictureCount;
+
 // The picture of that name ("banner", "icon-16" ...); nullptr when none.
 const BuiltInPicture* FindBuiltInPicture(const char* name);
-
-struct BuiltInWords {
-    const std::uint32_t* words;
-    std::size_t count;
-};
-
-// The pictures from `first` to `last` in the order they were built in, each
-// as its width, its height and its words: the window system's icon property
-// for a run of icon sizes. Empty when either is missing or they are reversed.
-BuiltInWords BuiltInPictureRun(const char* first, const char* last);

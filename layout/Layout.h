@@ -120,21 +120,6 @@ struct Window {
         return nullptr;
     }
 
-    // The colour a control is drawn over: the fill of the last shape listed
-    // before it that covers its whole box, else the window's own colour.
-    constexpr Colour fillBehind(const Control& control) const
-    {
-        Colour behind = colour;
-        for (std::size_t i = 0; i < controlCount && &controls[i] != &control; ++i) {
-            const Control& shape = controls[i];
-            if (shape.kind == ControlKind::Shape && shape.fill.isSet() && shape.left <= control.left
-                && shape.top <= control.top && shape.left + shape.width >= control.left + control.width
-                && shape.top + shape.height >= control.top + control.height)
-                behind = shape.fill;
-        }
-        return behind;
-    }
-
     // The label that names `control`; nullptr when none does.
     constexpr const Control* labelOf(const Control& control) const
     {

@@ -1,5 +1,7 @@
 #include "Accessible.h"
 
+#include "Subclass.h"
+
 #include <oleacc.h>
 
 namespace {
@@ -200,16 +202,13 @@ private:
 
 LRESULT CALLBACK ControlProcedure(HWND control, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const auto original = reinterpret_cast<WNDPROC>(GetPropW(control, OriginalProcedure));
     if (message == WM_GETOBJECT) {
         if (const LRESULT answer = AnswerAccessibleObject(control, wParam, lParam))
             return answer;
     } else if (message == WM_NCDESTROY) {
-        SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
-        RemovePropW(control, OriginalProcedure);
         ForgetAccessibleExtras(control);
     }
-    return CallWindowProcW(original, control, message, wParam, lParam);
+    return CallSubclassed(OriginalProcedure, control, message, wParam, lParam);
 }
 
 }  // namespace
@@ -222,11 +221,8 @@ void SetAccessibleExtras(HWND window, AccessibleExtras extras, bool controlOfWin
         *current = std::move(extras);
     } else {
         SetPropW(window, ExtrasProperty, new AccessibleExtras(std::move(extras)));
-        if (controlOfWindows) {
-            const LONG_PTR original = GetWindowLongPtrW(window, GWLP_WNDPROC);
-            SetPropW(window, OriginalProcedure, reinterpret_cast<HANDLE>(original));
-            SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ControlProcedure));
-        }
+        if (controlOfWindows)
+            Subclass(window, OriginalProcedure, ControlProcedure);
     }
     if (describedAnew)
         NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, window, OBJID_CLIENT, CHILDID_SELF);

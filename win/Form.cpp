@@ -82,7 +82,7 @@ void RegisterFormClass()
     registered = true;
 }
 
-// ":/banner.png" -> "BANNER": pictures are bitmap resources named by their file.
+// "banner" -> "BANNER": a picture is the bitmap resource of its name in capitals.
 std::wstring ResourceName(const char* picture)
 {
     std::wstring name = Wide(picture);

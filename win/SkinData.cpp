@@ -1,16 +1,17 @@
 #include "SkinData.h"
 
+#include "Subclass.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
-#include <vector>
 
 namespace {
 
-struct Stop {
-    double at;
-    COLORREF colour;
-};
+COLORREF Colour(skin::Rgb rgb)
+{
+    return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
 
 COLORREF Mix(COLORREF a, COLORREF b, double t)
 {
@@ -19,25 +20,27 @@ COLORREF Mix(COLORREF a, COLORREF b, double t)
                channel(GetBValue(a), GetBValue(b)));
 }
 
-COLORREF ColourAt(const std::vector<Stop>& stops, double at)
+COLORREF ColourAt(const skin::Gradient& gradient, double at)
 {
-    if (at <= stops.front().at)
-        return stops.front().colour;
-    for (std::size_t i = 1; i < stops.size(); ++i) {
+    const skin::Stop* stops = gradient.stops;
+    if (at <= stops[0].at)
+        return Colour(stops[0].colour);
+    for (std::size_t i = 1; i < gradient.count; ++i) {
         if (at <= stops[i].at) {
             const double span = stops[i].at - stops[i - 1].at;
-            return Mix(stops[i - 1].colour, stops[i].colour, span > 0 ? (at - stops[i - 1].at) / span : 1.0);
+            return Mix(Colour(stops[i - 1].colour), Colour(stops[i].colour),
+                       span > 0 ? (at - stops[i - 1].at) / span : 1.0);
         }
     }
-    return stops.back().colour;
+    return Colour(stops[gradient.count - 1].colour);
 }
 
 // A gradient inside `area`, one line at a time: top to bottom, or left to right.
-void FillGradient(HDC dc, const RECT& area, const std::vector<Stop>& stops, bool downwards = true)
+void FillGradient(HDC dc, const RECT& area, const skin::Gradient& gradient, bool downwards = true)
 {
     const int length = downwards ? area.bottom - area.top : area.right - area.left;
     for (int i = 0; i < length; ++i) {
-        const HBRUSH brush = CreateSolidBrush(ColourAt(stops, length > 1 ? double(i) / (length - 1) : 0.0));
+        const HBRUSH brush = CreateSolidBrush(ColourAt(gradient, length > 1 ? double(i) / (length - 1) : 0.0));
         const RECT line = downwards ? RECT{area.left, area.top + i, area.right, area.top + i + 1}
                                     : RECT{area.left + i, area.top, area.left + i + 1, area.bottom};
         FillRect(dc, &line, brush);
@@ -46,7 +49,7 @@ void FillGradient(HDC dc, const RECT& area, const std::vector<Stop>& stops, bool
 }
 
 // A rounded box: 1-pixel border, a left-to-right gradient inside.
-void RoundedBox(HDC dc, const RECT& box, COLORREF border, const std::vector<Stop>& face, int radius)
+void RoundedBox(HDC dc, const RECT& box, COLORREF border, const skin::Gradient& face, int radius)
 {
     const HRGN outer = CreateRoundRectRgn(box.left, box.top, box.right + 1, box.bottom + 1, radius, radius);
     SelectClipRgn(dc, outer);
@@ -61,10 +64,10 @@ void RoundedBox(HDC dc, const RECT& box, COLORREF border, const std::vector<Stop
     DeleteObject(outer);
 }
 
-// The 7-pixel arrow of assets/skin/arrow.svg, pointing up or down.
+// The skin's arrow image, pointing up or down.
 void Arrow(HDC dc, const RECT& button, bool up, COLORREF colour, double scale)
 {
-    const int half = std::max(3, static_cast<int>(std::lround(3 * scale)));
+    const int half = std::max(skin::ArrowSize / 2, static_cast<int>(std::lround(skin::ArrowSize / 2 * scale)));
     const int centreX = (button.left + button.right) / 2;
     const int centreY = (button.top + button.bottom) / 2;
     const int tip = up ? centreY - half / 2 - 1 : centreY + half / 2 + 1;
@@ -81,11 +84,10 @@ void Arrow(HDC dc, const RECT& button, bool up, COLORREF colour, double scale)
     DeleteObject(pen);
 }
 
-// Borders keep 3:1 or more against white, as in the Qt skin.
-const COLORREF ControlBorder = RGB(0x6B, 0x7F, 0x9A);
-const COLORREF Accent = RGB(0x00, 0x40, 0x80);
+const COLORREF ControlBorder = Colour(skin::ControlBorder);
+const COLORREF Accent = Colour(skin::Accent);
 
-// Paints the list's vertical scroll bar as assets/skin/scrollbar.qss draws it.
+// Paints the list's vertical scroll bar as the Qt skin draws it.
 void PaintScrollBar(HWND control)
 {
     SCROLLBARINFO bar{};
@@ -111,24 +113,21 @@ void PaintScrollBar(HWND control)
     const RECT whole{0, 0, width, height};
     const int button = std::min(bar.dxyLineButton, height / 2);
 
-    FillGradient(dc, whole, {{0, RGB(0xE6, 0xEC, 0xF3)}, {0.5, RGB(0xF3, 0xF6, 0xFA)}, {1, RGB(0xE6, 0xEC, 0xF3)}},
-                 false);
-    const HBRUSH trackBorder = CreateSolidBrush(disabled ? RGB(0xE1, 0xE6, 0xEC) : RGB(0xD2, 0xDA, 0xE4));
+    FillGradient(dc, whole, skin::Groove, false);
+    const HBRUSH trackBorder = CreateSolidBrush(Colour(disabled ? skin::DisabledGrooveBorder : skin::GrooveBorder));
     FrameRect(dc, &whole, trackBorder);
     DeleteObject(trackBorder);
 
-    const std::vector<Stop> buttonFace = {{0, RGB(0xFF, 0xFF, 0xFF)}, {0.5, RGB(0xED, 0xF2, 0xF8)},
-                                          {1, RGB(0xD8, 0xE2, 0xEE)}};
-    const std::vector<Stop> pressedFace = {{0, RGB(0xC4, 0xD4, 0xE8)}, {1, RGB(0xC4, 0xD4, 0xE8)}};
+    const skin::Gradient pressedFace = {1, {{0, skin::ArrowButtonPressed}}};
     const int radius = std::max(4, static_cast<int>(std::lround(6 * scale)));
     const RECT upButton{0, 0, width, button};
     const RECT downButton{0, height - button, width, height};
     // rgstate: 1 the up arrow, 5 the down arrow.
     const bool upPressed = bar.rgstate[1] & STATE_SYSTEM_PRESSED;
     const bool downPressed = bar.rgstate[5] & STATE_SYSTEM_PRESSED;
-    RoundedBox(dc, upButton, upPressed ? Accent : ControlBorder, upPressed ? pressedFace : buttonFace, radius);
-    RoundedBox(dc, downButton, downPressed ? Accent : ControlBorder, downPressed ? pressedFace : buttonFace, radius);
-    const COLORREF arrow = disabled ? RGB(0xA3, 0xB1, 0xC2) : Accent;
+    RoundedBox(dc, upButton, upPressed ? Accent : ControlBorder, upPressed ? pressedFace : skin::ArrowButton, radius);
+    RoundedBox(dc, downButton, downPressed ? Accent : ControlBorder, downPressed ? pressedFace : skin::ArrowButton, radius);
+    const COLORREF arrow = Colour(disabled ? skin::DisabledArrow : skin::Arrow);
     Arrow(dc, upButton, true, arrow, scale);
     Arrow(dc, downButton, false, arrow, scale);
 
@@ -136,22 +135,18 @@ void PaintScrollBar(HWND control)
         const int inset = std::max(1, static_cast<int>(std::lround(scale)));
         const RECT thumb{inset, bar.xyThumbTop, width - inset, bar.xyThumbBottom};
         const bool dragging = bar.rgstate[3] & STATE_SYSTEM_PRESSED;
-        RoundedBox(dc, thumb, dragging ? Accent : ControlBorder,
-                   dragging ? std::vector<Stop>{{0, RGB(0xC7, 0xD6, 0xE9)}, {1, RGB(0xA9, 0xBF, 0xDB)}}
-                            : std::vector<Stop>{{0, RGB(0xFF, 0xFF, 0xFF)}, {0.5, RGB(0xE2, 0xEA, 0xF3)},
-                                                {1, RGB(0xC9, 0xD6, 0xE6)}},
-                   radius);
-        // The grip: three ridges across the middle, as assets/skin/grip.svg.
+        RoundedBox(dc, thumb, dragging ? Accent : ControlBorder, dragging ? skin::HandlePressed : skin::Handle, radius);
+        // The grip image: its ridges across the middle.
         const int middle = (thumb.top + thumb.bottom) / 2;
-        const int gripWidth = std::max(8, static_cast<int>(std::lround(8 * scale)));
+        const int gripWidth = std::max(skin::GripLength, static_cast<int>(std::lround(skin::GripLength * scale)));
         const int gripLeft = (width - gripWidth) / 2;
-        if (thumb.bottom - thumb.top > 12) {
-            for (int ridge = 0; ridge < 3; ++ridge) {
-                const int y = middle - 4 + 3 * ridge;
+        if (thumb.bottom - thumb.top > skin::GripLength + 4) {
+            for (int ridge = 0; ridge < skin::GripRidges; ++ridge) {
+                const int y = middle - skin::GripLength / 2 + skin::GripPitch * ridge;
                 const RECT dark{gripLeft, y, gripLeft + gripWidth, y + 1};
                 const RECT light{gripLeft, y + 1, gripLeft + gripWidth, y + 2};
-                const HBRUSH darkBrush = CreateSolidBrush(RGB(0x5D, 0x78, 0x96));
-                const HBRUSH lightBrush = CreateSolidBrush(RGB(0xFF, 0xFF, 0xFF));
+                const HBRUSH darkBrush = CreateSolidBrush(Colour(skin::GripRidge));
+                const HBRUSH lightBrush = CreateSolidBrush(Colour(skin::GripLight));
                 FillRect(dc, &dark, darkBrush);
                 FillRect(dc, &light, lightBrush);
                 DeleteObject(darkBrush);
@@ -167,9 +162,9 @@ void PaintScrollBar(HWND control)
     ReleaseDC(control, target);
 }
 
-// The list's frame as assets/skin/edit.qss draws it: 1 px #6B7F9A and 1 px
-// of white inside, or 2 px of the accent while the list has the focus. The
-// list's 2-pixel client edge is the room for it.
+// The list's frame as the Qt skin draws it: 1 px of the border colour and
+// 1 px of white inside, or 2 px of the accent while the list has the focus.
+// The list's 2-pixel client edge is the room for it.
 void PaintFrame(HWND control)
 {
     RECT frame;
@@ -178,7 +173,7 @@ void PaintFrame(HWND control)
     const HDC dc = GetWindowDC(control);
     const bool focused = GetFocus() == control;
     const HBRUSH outer = CreateSolidBrush(focused ? Accent : ControlBorder);
-    const HBRUSH inner = CreateSolidBrush(focused ? Accent : RGB(0xFF, 0xFF, 0xFF));
+    const HBRUSH inner = CreateSolidBrush(focused ? Accent : Colour(skin::White));
     FrameRect(dc, &frame, outer);
     InflateRect(&frame, -1, -1);
     FrameRect(dc, &frame, inner);
@@ -193,15 +188,12 @@ const wchar_t* const SkinnedFrame = L"TolvaneSkinFrame";
 
 LRESULT CALLBACK SkinnedListProcedure(HWND control, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const auto original = reinterpret_cast<WNDPROC>(GetPropW(control, OriginalProcedure));
     if (message == WM_NCDESTROY) {
-        SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
-        RemovePropW(control, OriginalProcedure);
         RemovePropW(control, SkinnedScrollBar);
         RemovePropW(control, SkinnedFrame);
-        return CallWindowProcW(original, control, message, wParam, lParam);
+        return CallSubclassed(OriginalProcedure, control, message, wParam, lParam);
     }
-    const LRESULT result = CallWindowProcW(original, control, message, wParam, lParam);
+    const LRESULT result = CallSubclassed(OriginalProcedure, control, message, wParam, lParam);
     // Windows paints the bar itself whenever it changes, not only on
     // WM_NCPAINT: paint over it after every message that reached the control.
     if (!IsWindowVisible(control))
@@ -223,7 +215,6 @@ const wchar_t* const HoverProperty = L"TolvaneSkinHover";
 
 LRESULT CALLBACK HoverProcedure(HWND button, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const auto original = reinterpret_cast<WNDPROC>(GetPropW(button, OriginalProcedure));
     switch (message) {
     case WM_MOUSEMOVE:
         if (!GetPropW(button, HoverProperty)) {
@@ -238,29 +229,19 @@ LRESULT CALLBACK HoverProcedure(HWND button, UINT message, WPARAM wParam, LPARAM
         InvalidateRect(button, nullptr, FALSE);
         break;
     case WM_NCDESTROY:
-        SetWindowLongPtrW(button, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
-        RemovePropW(button, OriginalProcedure);
         RemovePropW(button, HoverProperty);
         break;
     default:
         break;
     }
-    return CallWindowProcW(original, button, message, wParam, lParam);
+    return CallSubclassed(OriginalProcedure, button, message, wParam, lParam);
 }
 
 }  // namespace
 
 void SkinData::trackHover(HWND button) const
 {
-    const LONG_PTR original = GetWindowLongPtrW(button, GWLP_WNDPROC);
-    SetPropW(button, OriginalProcedure, reinterpret_cast<HANDLE>(original));
-    SetWindowLongPtrW(button, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(HoverProcedure));
-}
-
-bool SkinData::drawsList(const layout::Control& control, bool mainWindow) const
-{
-    const bool reached = SkinFormtype == FormType::MainForm || mainWindow;
-    return Active && reached && SkinControls.count(ControlKind::Edit) > 0 && control.tag != DisableTag;
+    Subclass(button, OriginalProcedure, HoverProcedure);
 }
 
 void SkinData::drawListEntry(const DRAWITEMSTRUCT& item, HFONT font, double scale) const
@@ -277,8 +258,8 @@ void SkinData::drawListEntry(const DRAWITEMSTRUCT& item, HFONT font, double scal
     if (selected) {
         // The accent with white text while the list has the focus (10.3:1),
         // a pale accent with the window's text without (16:1).
-        background = focused ? Accent : RGB(0xD6, 0xE2, 0xF0);
-        text = focused ? RGB(0xFF, 0xFF, 0xFF) : GetSysColor(COLOR_WINDOWTEXT);
+        background = focused ? Accent : Colour(skin::UnfocusedSelection);
+        text = focused ? Colour(skin::White) : GetSysColor(COLOR_WINDOWTEXT);
     }
     const HBRUSH brush = CreateSolidBrush(background);
     FillRect(item.hDC, &item.rcItem, brush);
@@ -299,27 +280,13 @@ void SkinData::drawListEntry(const DRAWITEMSTRUCT& item, HFONT font, double scal
     SelectObject(item.hDC, oldFont);
 }
 
-bool SkinData::drawsScrollBar(const layout::Control& control, bool mainWindow) const
-{
-    const bool reached = SkinFormtype == FormType::MainForm || mainWindow;
-    return Active && reached && SkinControls.count(ControlKind::ScrollBar) > 0 && control.tag != DisableTag;
-}
-
 void SkinData::skinList(HWND control, bool scrollBar, bool frame) const
 {
     if (scrollBar)
         SetPropW(control, SkinnedScrollBar, reinterpret_cast<HANDLE>(1));
     if (frame)
         SetPropW(control, SkinnedFrame, reinterpret_cast<HANDLE>(1));
-    const LONG_PTR original = GetWindowLongPtrW(control, GWLP_WNDPROC);
-    SetPropW(control, OriginalProcedure, reinterpret_cast<HANDLE>(original));
-    SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SkinnedListProcedure));
-}
-
-bool SkinData::drawsButton(const layout::Control& control, bool mainWindow) const
-{
-    const bool reached = SkinFormtype == FormType::MainForm || mainWindow;
-    return Active && reached && SkinControls.count(ControlKind::Button) > 0 && control.tag != DisableTag;
+    Subclass(control, OriginalProcedure, SkinnedListProcedure);
 }
 
 void SkinData::drawButton(const DRAWITEMSTRUCT& item, const wchar_t* text, HFONT font, COLORREF textColour,
@@ -330,22 +297,20 @@ void SkinData::drawButton(const DRAWITEMSTRUCT& item, const wchar_t* text, HFONT
     const bool disabled = item.itemState & ODS_DISABLED;
     const bool hovered = GetPropW(item.hwndItem, HoverProperty) != nullptr;
 
-    std::vector<Stop> face = {{0, RGB(0xFF, 0xFF, 0xFF)}, {0.45, RGB(0xF1, 0xF5, 0xFA)},
-                              {0.5, RGB(0xE7, 0xEE, 0xF6)}, {1, RGB(0xD8, 0xE2, 0xEE)}};
+    const skin::Gradient* face = &skin::ButtonFace;
     COLORREF border = ControlBorder;
     if (disabled) {
-        face = {{0, RGB(0xF8, 0xF9, 0xFB)}, {1, RGB(0xEC, 0xEF, 0xF3)}};
-        border = RGB(0xC5, 0xCD, 0xD7);
+        face = &skin::ButtonDisabledFace;
+        border = Colour(skin::DisabledBorder);
     } else if (pressed) {
-        face = {{0, RGB(0xBA, 0xCB, 0xE0)}, {0.12, RGB(0xC9, 0xD7, 0xE8)}, {1, RGB(0xE4, 0xEB, 0xF4)}};
-        border = RGB(0x00, 0x40, 0x80);
+        face = &skin::ButtonPressedFace;
+        border = Accent;
     } else if (hovered) {
-        face = {{0, RGB(0xFF, 0xFF, 0xFF)}, {0.45, RGB(0xEA, 0xF3, 0xFD)}, {0.5, RGB(0xDD, 0xEB, 0xFA)},
-                {1, RGB(0xC9, 0xDD, 0xF3)}};
-        border = RGB(0x4F, 0x79, 0xAC);
+        face = &skin::ButtonHoverFace;
+        border = Colour(skin::HoverBorder);
     }
     if (focused && !disabled)
-        border = RGB(0x00, 0x40, 0x80);
+        border = Accent;
     // The border grows to 2 px for keyboard focus, as in the Qt skin.
     const int borderWidth = std::max(1, static_cast<int>(std::lround((focused && !disabled ? 2 : 1) * scale)));
     const int radius = std::max(2, static_cast<int>(std::lround(3 * scale))) * 2;
@@ -353,7 +318,7 @@ void SkinData::drawButton(const DRAWITEMSTRUCT& item, const wchar_t* text, HFONT
     HDC dc = item.hDC;
     const RECT area = item.rcItem;
     // Corners outside the rounded face show the white under the button.
-    const HBRUSH white = CreateSolidBrush(RGB(0xFF, 0xFF, 0xFF));
+    const HBRUSH white = CreateSolidBrush(Colour(skin::White));
     FillRect(dc, &area, white);
     DeleteObject(white);
 
@@ -368,7 +333,7 @@ void SkinData::drawButton(const DRAWITEMSTRUCT& item, const wchar_t* text, HFONT
     SelectClipRgn(dc, inner);
     const RECT faceArea{area.left + borderWidth, area.top + borderWidth, area.right - borderWidth,
                         area.bottom - borderWidth};
-    FillGradient(dc, faceArea, face);
+    FillGradient(dc, faceArea, *face);
     SelectClipRgn(dc, nullptr);
     DeleteObject(inner);
     DeleteObject(rounded);

@@ -1,36 +1,34 @@
-// The application-wide skin, "Tolvane Blue", with the same settings as the Qt
-// build's SkinData: every window of the application, buttons, scroll bars
-// and the list drawn in the skin's style, a control tagged 99 left native.
-// The colours are those of assets/skin/*.qss (a test keeps them in step).
+// The application-wide skin, "Tolvane Blue", drawn from the skin table
+// (layout/Skin.h) that the Qt build's style sheets are written from: its
+// settings, its reach and its colours are that table's.
 #pragma once
 
 #include "Layout.h"
+#include "Skin.h"
 
 #include <windows.h>
 
-#include <set>
-
-class SkinData {
+class SkinData : public skin::Settings {
 public:
-    enum class FormType { SingleForm, MainForm };
-    enum class ControlKind { Button, ScrollBar, Edit };
+    // Whether the skin draws this control of a window. `mainWindow`: the
+    // window that carries the skin (a single-form skin reaches only that one).
+    bool drawsButton(const layout::Control& control, bool mainWindow) const
+    {
+        return reaches(ControlKind::Button, control.tag, mainWindow);
+    }
+    // The list's frame and entries.
+    bool drawsList(const layout::Control& control, bool mainWindow) const
+    {
+        return reaches(ControlKind::Edit, control.tag, mainWindow);
+    }
+    // The list's vertical scroll bar.
+    bool drawsScrollBar(const layout::Control& control, bool mainWindow) const
+    {
+        return reaches(ControlKind::ScrollBar, control.tag, mainWindow);
+    }
 
-    bool Active = true;
-    FormType SkinFormtype = FormType::MainForm;
-    std::set<ControlKind> SkinControls = {ControlKind::Button, ControlKind::ScrollBar, ControlKind::Edit};
-    int DisableTag = 99;
-
-    // Whether this window's button is owner-drawn by the skin. `mainWindow`:
-    // the window that carries the skin (a single-form skin reaches only that one).
-    bool drawsButton(const layout::Control& control, bool mainWindow) const;
-
-    // Whether this window's list draws its frame and entries in the skin's
-    // style (owner-drawn entries, a frame that shows the focus).
-    bool drawsList(const layout::Control& control, bool mainWindow) const;
     void drawListEntry(const DRAWITEMSTRUCT& item, HFONT font, double scale) const;
 
-    // Whether this window's list draws its scroll bar in the skin's style.
-    bool drawsScrollBar(const layout::Control& control, bool mainWindow) const;
     // Takes over the painting of a list's vertical scroll bar and of its
     // frame, as asked; Windows still runs them (clicks, dragging, keyboard),
     // the skin only paints them.

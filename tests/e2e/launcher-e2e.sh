@@ -13,7 +13,6 @@ fi
 
 work=$(mktemp -d)
 launcher_pid=""
-reference_pid=""
 # Every process running a program of this run's folder, found by its executable
 # compared as a fixed string: the folder name is full of pattern characters.
 our_processes() {
@@ -25,7 +24,6 @@ our_processes() {
 }
 cleanup() {
   [ -n "$launcher_pid" ] && kill "$launcher_pid" 2>/dev/null
-  [ -n "$reference_pid" ] && kill "$reference_pid" 2>/dev/null
   local pid
   for pid in $(our_processes); do kill "$pid" 2>/dev/null; done
   rm -rf "$work"
@@ -270,28 +268,38 @@ no-session-bus)
   [ "$programs" = 2 ] || fail "programs started: $(grep 'execve(' "$work/trace")"
   ;;
 window-icon)
-  # Both windows give the window system the icon a plain Qt window makes from
-  # the PNG files, every size; the largest one is sent after the first paint.
-  icons=$TOLVANE_ICON_SOURCES
-  "$TOLVANE_ICON_REFERENCE" "Icon reference" "$icons"/{16x16,32x32,48x48,256x256}/apps/tolvane.png &
-  reference_pid=$!
-  icon_of() { xprop -len 4000000 -id "$1" -f _NET_WM_ICON 32c _NET_WM_ICON | sed 's/^[^=]*= //'; }
-  want=$(icon_of "$(find_window "Icon reference")")
-  kill "$reference_pid"
-  wait "$reference_pid" 2>/dev/null
-  reference_pid=""
-  [ "$(tr ',' '\n' <<<"$want" | wc -l)" = $((4 + 16 * 16 + 32 * 32 + 48 * 48 + 256 * 256 + 4)) ] ||
-    fail "the reference icon is not the four sizes"
+  # Both windows give the window system every size of the icon with the PNG
+  # files' pixels, up to the rounding of Qt's premultiplied copy; the largest
+  # size comes after the first paint.
   start_launcher "$program"
   for title in "Odrell's Tolvane" "Select Web Site Template"; do
     window=$(find_window "$title")
-    got=
     for _ in $(seq 50); do
-      got=$(icon_of "$window")
-      [ "$got" = "$want" ] && break
+      xprop -len 4000000 -id "$window" -f _NET_WM_ICON 32c _NET_WM_ICON >"$work/icon"
+      [ "$(tr ',' '\n' <"$work/icon" | wc -l)" = $((4 * 2 + 16 * 16 + 32 * 32 + 48 * 48 + 256 * 256)) ] && break
       sleep 0.1
     done
-    [ "$got" = "$want" ] || fail "the icon of \"$title\" differs from the PNG files' ($(tr ',' '\n' <<<"$got" | wc -l) words)"
+    /usr/bin/python3 - "$work/icon" "$TOLVANE_ICON_SOURCES" <<'EOF' || fail "the icon of \"$title\" differs from the PNG files'"
+import sys
+from PIL import Image
+
+words = [int(word) for word in open(sys.argv[1]).read().split("=", 1)[1].split(",")]
+sent = {}
+while words:
+    width, height = words[0], words[1]
+    sent[(width, height)] = words[2:2 + width * height]
+    del words[:2 + width * height]
+sizes = [16, 32, 48, 256]
+if sorted(sent) != [(size, size) for size in sizes]:
+    sys.exit("sizes sent: %s" % sorted(sent))
+for size in sizes:
+    png = Image.open("%s/%dx%d/apps/tolvane.png" % (sys.argv[2], size, size)).convert("RGBA")
+    for at, ((r, g, b, a), word) in enumerate(zip(png.getdata(), sent[(size, size)])):
+        got = [word >> 24] + [((word >> shift) & 255) * (word >> 24) / 255 for shift in (16, 8, 0)]
+        want = [a, r * a / 255, g * a / 255, b * a / 255]
+        if any(abs(x - y) > 1 for x, y in zip(got, want)):
+            sys.exit("size %d, pixel %d: sent %08x, the PNG has %s" % (size, at, word, (r, g, b, a)))
+EOF
     [ "$title" = "Odrell's Tolvane" ] && click "$window" 230 284
   done
   "$tool" close "$window"
