@@ -194,8 +194,8 @@ PLAN = {
     ],
     "hotel": [
         ("group bed towels", "close key towels", "row suitcase towels:soft"),
-        ("group bed:soft suitcase", "close towels:soft", "flat key towels:soft"),
-        ("group bed:deep towels:bg", "close suitcase key", "group towels:deep key:deep"),
+        ("row suitcase towels:soft key", "close towels:soft", "flat key towels:soft"),
+        ("group towels:bg suitcase key", "close suitcase key", "group towels:deep key:deep"),
         ("group bed:bg key", "flat towels key", "close suitcase:deep towels"),
     ],
     "portfolio": [
