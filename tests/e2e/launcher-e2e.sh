@@ -337,6 +337,53 @@ double-click-template)
   expect_end
   expect_record "arguments 1" "argument $program/Templates/$chosen/$chosen.htm" "directory $program"
   ;;
+exact-environment)
+  # The editor gets the block the launcher was started with, byte for byte:
+  # order, a name twice, empty values, entries no shell would pass on, and
+  # what Qt's start-up takes out of its own environment (the start-up id).
+  mkdir -m 700 "$work/runtime"
+  odd_entries() { printf 'NO_EQUALS_SIGN\0=starts with equals\0EMPTY=\0TWICE=1\0LATIN1=caf\351\0TWICE=2\0'; }
+  for row in "empty bus address, no runtime folder" "bus address twice, the first empty" \
+             "a bus address, a private runtime folder, a start-up id"; do
+    { base_environment
+      printf '%s\0' "TMPDIR=$work"
+      case $row in
+      empty*) printf '%s\0' DBUS_SESSION_BUS_ADDRESS=; odd_entries ;;
+      twice*) printf '%s\0' DBUS_SESSION_BUS_ADDRESS= "XDG_RUNTIME_DIR=$work/runtime" \
+                             "DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus"; odd_entries ;;
+      *) odd_entries; printf '%s\0' "DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus" \
+                             "XDG_RUNTIME_DIR=$work/runtime" DESKTOP_STARTUP_ID=tolvane-e2e_TIME0 ;;
+      esac
+    } >"$work/block"
+    rm -f "$work/record" "$work/environ"
+    start_with_environment "$work/block"
+    click "$(find_window "Odrell's Tolvane")" 230 212
+    expect_end
+    expect_record "arguments 0" "directory $program"
+    cmp "$work/block" "$work/environ" || fail "$row: the editor's environment is not the launcher's"
+  done
+  ;;
+no-runtime-folder)
+  # Qt's start-up makes a missing runtime folder, or \$TMPDIR/runtime-\$USER
+  # when XDG_RUNTIME_DIR is unset, and says so: the launcher makes neither
+  # and says nothing, through a whole chooser session.
+  mkdir "$work/tmp"
+  for runtime in unset "$work/missing"; do
+    { base_environment
+      printf '%s\0' "TMPDIR=$work/tmp"
+      [ "$runtime" = unset ] || printf '%s\0' "XDG_RUNTIME_DIR=$runtime"
+    } >"$work/block"
+    start_with_environment "$work/block"
+    open_chooser
+    press "$chooser" Down
+    sleep 0.3
+    "$tool" close "$chooser"
+    expect_end
+    made=$(ls -A "$work/tmp"; [ -e "$work/missing" ] && echo "$work/missing")
+    [ -z "$made" ] || fail "XDG_RUNTIME_DIR $runtime: made $made"
+    [ ! -s "$work/stderr" ] || fail "XDG_RUNTIME_DIR $runtime: said $(cat "$work/stderr")"
+  done
+  ;;
 larger-than-the-screen)
   # At three times the size both windows are larger than the screen: each
   # keeps its top-left corner, where the title bar is, on the screen.
