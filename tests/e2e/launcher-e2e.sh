@@ -210,9 +210,9 @@ double-click-welcome)
   expect_record "arguments 0" "directory $program"
   ;;
 double-click-slow-preview)
-  # Template 2's preview takes a while to decode; a double-click on Load
-  # Template arrives while it does.
-  "$tool" make "$program/Templates/2.jpg" 4000 3000 2 progressive || fail "slow fixture"
+  # Template 2's preview takes a while to decode (large, yet inside the
+  # decoder's work budget); a double-click on Load Template arrives while it does.
+  "$tool" make "$program/Templates/2.jpg" 1900 1400 2 progressive || fail "slow fixture"
   start_launcher "$program"
   open_chooser
   xdotool windowfocus --sync "$chooser" 2>/dev/null || true
