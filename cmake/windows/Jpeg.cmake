@@ -3,6 +3,17 @@
 # target, and offered as JPEG::JPEG so the core builds unchanged.
 include(ExternalProject)
 
+# A second build of the same target (the reproducibility test) can take the
+# library the first one made, by its prefix.
+set(TOLVANE_JPEG_PREFIX "" CACHE PATH "Prefix of a libjpeg built for this target by another build")
+if(TOLVANE_JPEG_PREFIX)
+  add_library(JPEG::JPEG STATIC IMPORTED GLOBAL)
+  set_target_properties(JPEG::JPEG PROPERTIES
+    IMPORTED_LOCATION ${TOLVANE_JPEG_PREFIX}/lib/libjpeg.a
+    INTERFACE_INCLUDE_DIRECTORIES ${TOLVANE_JPEG_PREFIX}/include)
+  return()
+endif()
+
 # Shared by both targets' build folders: one fetch serves i686 and x86_64.
 get_filename_component(default_source_root ${CMAKE_BINARY_DIR}/../source ABSOLUTE)
 set(TOLVANE_JPEG_SOURCE_ROOT ${default_source_root} CACHE PATH

@@ -776,56 +776,119 @@ def run_wine(*arguments):
                           text=True, timeout=120, stdin=subprocess.DEVNULL)
 
 
-def uninstall_entry():
-    result = run_wine("reg", "query", "HKLM\\" + UNINSTALL_KEY, "/v", "UninstallString")
-    return result.stdout if result.returncode == 0 else ""
+def uninstall_entry(root="HKLM"):
+    """The uninstall entry's values by name; empty when there is none."""
+    result = run_wine("reg", "query", root + "\\" + UNINSTALL_KEY)
+    values = {}
+    for line in result.stdout.splitlines() if result.returncode == 0 else []:
+        fields = line.strip().split(None, 2)
+        if len(fields) == 3 and fields[1].startswith("REG_"):
+            values[fields[0]] = fields[2]
+    return values
 
 
 UNINSTALL_KEY = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\OdrellTolvane"
+SHORTCUT_COMMENT = "Create a web page, empty or from one of 108 site templates"
 
 
-def case_installer(work):
-    drive = os.path.join(PREFIX, "drive_c")
-    folder = os.path.join(drive, "Program Files", "Odrell's Tolvane")
-    shortcut = os.path.join(drive, "ProgramData", "Microsoft", "Windows", "Start Menu", "Programs",
-                            "Odrell's Tolvane.lnk")
-    if run_wine(EXTRA, "/S").returncode != 0:
+def unix_path(windows):
+    """C:\\... in the prefix as a path here."""
+    if not windows.upper().startswith("C:\\"):
+        fail("not on drive C: " + windows)
+    return os.path.join(PREFIX, "drive_c", *windows[3:].split("\\"))
+
+
+def case_installer_in(work, mode):
+    """Silent install for all users or for the current user: the program
+    folder, the shortcut, the uninstall entry; the installed launcher starts
+    the installed editor; the silent uninstall removes exactly what was
+    installed and keeps a file the user changed and one the user added."""
+    root = "HKLM" if mode == "/AllUsers" else "HKCU"
+    if run_wine(EXTRA, "/S", mode).returncode != 0:
         fail("the silent install failed")
+    entry = uninstall_entry(root)
+    if not entry:
+        fail("no entry in Add/Remove Programs under " + root)
+    location = entry["InstallLocation"]
+    folder = unix_path(location)
+    users = os.path.join(PREFIX, "drive_c", "users")
+    if mode == "/AllUsers":
+        menu = os.path.join(PREFIX, "drive_c", "ProgramData", "Microsoft", "Windows", "Start Menu", "Programs")
+        if not location.startswith("C:\\Program Files"):
+            fail("installed for all users in " + location)
+    else:
+        menu = os.path.join(users, os.path.relpath(folder, users).split(os.sep)[0], "AppData", "Roaming",
+                            "Microsoft", "Windows", "Start Menu", "Programs")
+        if not folder.startswith(users) or "Programs" not in location:
+            fail("installed for the current user in " + location)
     for name in ["TolvaneStartup.exe", "tolvane.exe", "uninstall.exe", "Templates/1.jpg", "Templates/108/108.htm"]:
         if not os.path.isfile(os.path.join(folder, name)):
             fail("not installed: " + name)
+    shortcut = os.path.join(menu, "Odrell's Tolvane.lnk")
     if not os.path.isfile(shortcut):
-        fail("no Start-menu shortcut")
-    if "uninstall.exe" not in uninstall_entry():
-        fail("no entry in Add/Remove Programs")
-    print("installed: program folder, shortcut, uninstall entry")
+        fail("no Start-menu shortcut in " + menu)
+    with open(shortcut, "rb") as link:
+        if SHORTCUT_COMMENT.encode("utf-16-le") not in link.read():
+            fail("the shortcut has no comment saying what the program does")
+    installed_kb = sum(os.path.getsize(os.path.join(path, name)) for path, _, names in os.walk(folder)
+                       for name in names if name != "uninstall.exe") / 1024
+    wanted = {"DisplayName": "Odrell's Tolvane", "Publisher": "Odrell",
+              "DisplayIcon": location + "\\TolvaneStartup.exe,0"}
+    for name, value in wanted.items():
+        if entry.get(name) != value:
+            fail("the uninstall entry's %s is %r, expected %r" % (name, entry.get(name), value))
+    for name in ["URLInfoAbout", "HelpLink"]:
+        if not entry.get(name, "").startswith("https://"):
+            fail("the uninstall entry's %s is %r" % (name, entry.get(name)))
+    if not installed_kb <= int(entry.get("EstimatedSize", "0"), 16) <= installed_kb + 1700:
+        fail("EstimatedSize %s KB for %d KB of files" % (entry.get("EstimatedSize"), installed_kb))
+    print("installed in %s: program folder, shortcut with its comment, uninstall entry %s" % (location, entry))
 
     # The installed launcher starts, from its own folder as the shortcut does.
     launcher = Launcher(work, folder, folder)
     click(find_window(WELCOME), 230, 212)
     launcher.expect_end()
-    launcher.expect_record("arguments 0", "directory C:\\Program Files\\Odrell's Tolvane")
+    launcher.expect_record("arguments 0", "directory " + location)
     print("the installed launcher starts the installed editor")
 
-    # The uninstaller copies itself away and returns at once; its copy removes
-    # the folder a moment later.
-    if run_wine(os.path.join(folder, "uninstall.exe"), "/S").returncode != 0:
+    # The user saves over one template page and adds a page of their own.
+    with open(os.path.join(folder, "Templates", "7", "7.htm"), "a", encoding="utf-8") as page:
+        page.write("<!-- changed -->\n")
+    with open(os.path.join(folder, "Templates", "mine.htm"), "w", encoding="utf-8") as page:
+        page.write("<p>mine</p>\n")
+    # The uninstaller copies itself away and returns at once; its copy
+    # removes the entry last.
+    if run_wine(os.path.join(folder, "uninstall.exe"), "/S", mode).returncode != 0:
         fail("the silent uninstall failed")
-    for _ in range(600):
-        if not os.path.exists(folder):
+    for _ in range(1200):
+        if not uninstall_entry(root) and not os.path.exists(os.path.join(folder, "uninstall.exe")):
             break
-        time.sleep(0.05)
-    if os.path.exists(folder):
-        fail("left after uninstalling: %s" % os.listdir(folder))
+        time.sleep(0.1)
+    if uninstall_entry(root):
+        fail("the uninstall entry is left after uninstalling")
+    left = sorted(os.path.relpath(os.path.join(path, name), folder) for path, _, names in os.walk(folder)
+                  for name in names)
+    if left != ["Templates/7/7.htm", "Templates/mine.htm"]:
+        fail("left after uninstalling: %s, expected the changed and the added page only" % left[:20])
+    if sorted(os.listdir(folder)) != ["Templates"] or sorted(os.listdir(os.path.join(folder, "Templates"))) != ["7", "mine.htm"]:
+        fail("folders left after uninstalling: %s" % os.listdir(folder))
     if os.path.exists(shortcut):
         fail("the shortcut is left after uninstalling")
-    if uninstall_entry():
-        fail("the uninstall entry is left after uninstalling")
-    print("uninstalled: nothing left")
+    shutil.rmtree(folder)
+    print("uninstalled: all it installed, the changed and the added page kept")
+
+
+def case_installer(work):
+    case_installer_in(work, "/AllUsers")
+
+
+def case_installer_per_user(work):
+    case_installer_in(work, "/CurrentUser")
 
 
 CASES = {
     "installer": case_installer,
+    "installer-per-user": case_installer_per_user,
     "welcome": case_welcome,
     "new-page": case_new_page,
     "new-page-keyboard": case_new_page_by_keyboard,
