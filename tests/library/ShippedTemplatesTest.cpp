@@ -132,11 +132,16 @@ private slots:
             QVERIFY2(html.find("<link rel=\"stylesheet\" href=\"style.css\">") != std::string::npos, qPrintable(where));
             QVERIFY2(html.find("<link rel=\"icon\" href=\"images/logo.svg\"") != std::string::npos, qPrintable(where));
             QVERIFY2(html.find(home) != std::string::npos, qPrintable(where + ": no link to the home page"));
-            // A form either has the placeholder action and the note telling the user to replace it, or is absent.
-            const auto forms = html.find("<form");
-            if (forms != std::string::npos) {
-                QVERIFY2(html.find("action=\"thanks.htm\"") != std::string::npos, qPrintable(where));
-                QVERIFY2(html.find("<!-- Form: action=\"thanks.htm\" is a placeholder") != std::string::npos, qPrintable(where));
+            // Every form lands on a thank-you page of its own site, with the note telling the user to replace it.
+            for (auto at = html.find("<form"); at != std::string::npos; at = html.find("<form", at + 1)) {
+                const auto end = html.find('>', at);
+                const std::string tag = html.substr(at, end - at);
+                const auto action = tag.find("action=\"");
+                QVERIFY2(action != std::string::npos, qPrintable(where + ": a form without an action"));
+                const std::string target = tag.substr(action + 8, tag.find('"', action + 8) - action - 8);
+                QVERIFY2(target.rfind("thanks", 0) == 0 && fs::is_regular_file(page.parent_path() / target),
+                         qPrintable(where + ": form action " + QString::fromStdString(target) + " is not a thank-you page here"));
+                QVERIFY2(html.find("<!-- Form: action=\"" + target + "\" is a placeholder") != std::string::npos, qPrintable(where));
             }
             QVERIFY2(html.find("href=\"#\"") == std::string::npos, qPrintable(where + ": a link to nowhere"));
         }

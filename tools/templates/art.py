@@ -124,6 +124,44 @@ def compose(subjects, colours, style, w, h, key):
     return "".join(out)
 
 
+def street_map(seed, colours, w, h):
+    """A drawn street plan with a marker in the middle: roads, a park, a river, blocks."""
+    light, mid, pop, deep = colours
+    rnd = random.Random(_seed("map" + seed))
+    ground = mix(light, "#ffffff", 0.35)
+    block = mix(light, mid, 0.18)
+    road = "#ffffff"
+    out = ['<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">' % (w, h, w, h),
+           '<rect width="%d" height="%d" fill="%s"/>' % (w, h, ground)]
+    xs = sorted(rnd.sample(range(80, w - 80, 20), 5))
+    ys = sorted(rnd.sample(range(60, h - 60, 20), 4))
+    edges_x = [0] + xs + [w]
+    edges_y = [0] + ys + [h]
+    park = (rnd.randrange(len(edges_x) - 1), rnd.randrange(len(edges_y) - 1))
+    for i in range(len(edges_x) - 1):
+        for j in range(len(edges_y) - 1):
+            x0, x1, y0, y1 = edges_x[i] + 14, edges_x[i + 1] - 14, edges_y[j] + 14, edges_y[j + 1] - 14
+            if x1 - x0 < 10 or y1 - y0 < 10:
+                continue
+            fill = mix(light, "#7fb069", 0.45) if (i, j) == park else block
+            out.append('<rect x="%d" y="%d" width="%d" height="%d" rx="6" fill="%s"/>' % (x0, y0, x1 - x0, y1 - y0, fill))
+    river_y = h * rnd.uniform(0.2, 0.8)
+    out.append('<path d="M0,%.0f C%.0f,%.0f %.0f,%.0f %d,%.0f" fill="none" stroke="%s" stroke-width="34" opacity=".8"/>'
+               % (river_y, w * .3, river_y - 120, w * .6, river_y + 120, w, river_y - 40, mix("#8ecae6", light, 0.3)))
+    for x in xs:
+        out.append('<rect x="%d" y="0" width="18" height="%d" fill="%s"/>' % (x - 9, h, road))
+    for y in ys:
+        out.append('<rect x="0" y="%d" width="%d" height="18" fill="%s"/>' % (y - 9, w, road))
+    main_y = ys[len(ys) // 2]
+    out.append('<rect x="0" y="%d" width="%d" height="30" fill="%s"/>' % (main_y - 15, w, mix(pop, "#ffffff", 0.55)))
+    cx, cy = xs[len(xs) // 2] + 40, main_y - 20
+    out.append('<ellipse cx="%d" cy="%d" rx="26" ry="8" fill="%s" opacity=".3"/>' % (cx, cy + 4, deep))
+    out.append('<path d="M%d,%d c-34,-40 -44,-58 -44,-78 a44,44 0 0 1 88,0 c0,20 -10,38 -44,78z" fill="%s"/>' % (cx, cy, pop))
+    out.append('<circle cx="%d" cy="%d" r="16" fill="#ffffff"/>' % (cx, cy - 78))
+    out.append("</svg>\n")
+    return "".join(out)
+
+
 MARKS = {
     "leaf": "M24 6C12 8 7 17 8 30c13 1 22-5 24-17-4 6-10 10-18 12 6-5 10-11 10-19z",
     "star": "M24 6l5 12 13 1-10 8 3 13-11-7-11 7 3-13-10-8 13-1z",

@@ -6,7 +6,13 @@
 //   node browser.mjs check <Templates> [n...]         every page: axe-core at 375 and 1280 px,
 //                                                      no sideways scrolling from 320 to 1920 px,
 //                                                      the menu folded on a phone and opening by keyboard,
-//                                                      every picture loads, no request leaves the folder
+//                                                      every picture loads, no request leaves the folder,
+//                                                      every button's fill or edge at 3:1 against what is
+//                                                      behind it, tables that fit or scroll in a marked
+//                                                      frame at 320-480 px, picture slots of fixed
+//                                                      proportions that crop, each named in its note;
+//                                                      on home pages, the main button inside the first
+//                                                      screen at 375 x 667 and 1280 x 720
 //
 // Pages run two at a time; a page is loaded once and resized for each width.
 import fs from "node:fs";
@@ -22,6 +28,93 @@ const SHOT = { width: 1280, height: 723 };
 const AXE_WIDTHS = [375, 1280];
 const OVERFLOW_WIDTHS = [320, 375, 768, 1024, 1280, 1920];
 const PARALLEL = 2;
+const FIRST_SCREENS = [{ width: 375, height: 667 }, { width: 1280, height: 720 }];
+const TABLE_WIDTHS = [320, 375, 480];
+
+// Runs in the page: the rules a layout must keep that axe-core does not check.
+function layoutProblems(checkTables) {
+  const problems = [];
+  const parse = (c) => {
+    const m = c.match(/rgba?\(([^)]+)\)/);
+    if (!m) return null;
+    const [r, g, b, a = 1] = m[1].split(/[ ,\/]+/).filter(Boolean).map(Number);
+    return { r, g, b, a };
+  };
+  const lum = ({ r, g, b }) => {
+    const f = (v) => { v /= 255; return v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4; };
+    return 0.2126 * f(r) + 0.7152 * f(g) + 0.0722 * f(b);
+  };
+  const contrast = (x, y) => { const [a, b] = [lum(x), lum(y)].sort((p, q) => q - p); return (a + 0.05) / (b + 0.05); };
+  const behind = (el) => {
+    for (let e = el.parentElement; e; e = e.parentElement) {
+      const c = parse(getComputedStyle(e).backgroundColor);
+      if (c && c.a > 0.5) return c;
+    }
+    return { r: 255, g: 255, b: 255, a: 1 };
+  };
+  const name = (el) => `"${el.textContent.trim().slice(0, 30)}"`;
+  const visible = (el) => el.getClientRects().length > 0 && getComputedStyle(el).visibility !== "hidden";
+
+  for (const btn of document.querySelectorAll(".btn")) {
+    if (!visible(btn)) continue;
+    const style = getComputedStyle(btn);
+    const back = behind(btn);
+    const fill = parse(style.backgroundColor);
+    const edge = parse(style.borderTopColor);
+    const fillOk = fill && fill.a > 0.5 && contrast(fill, back) >= 3;
+    const edgeOk = parseFloat(style.borderTopWidth) >= 1 && edge && edge.a > 0.5 && contrast(edge, back) >= 3;
+    if (!fillOk && !edgeOk) problems.push(`button ${name(btn)}: neither its fill nor its edge reaches 3:1 against what is behind it`);
+  }
+
+  if (checkTables) {
+    for (const table of document.querySelectorAll("main table")) {
+      if (!visible(table)) continue;
+      const frame = table.closest(".table-scroll");
+      const box = frame || table.parentElement;
+      const overflows = frame ? frame.scrollWidth > frame.clientWidth + 1 : table.getBoundingClientRect().width > box.clientWidth + 1;
+      if (!overflows) continue;
+      if (!frame) { problems.push(`table ${name(table.querySelector("caption, th") || table)}: wider than its column, with no scrolling frame`); continue; }
+      const style = getComputedStyle(frame);
+      const edge = parse(style.borderTopColor);
+      const marked = ["auto", "scroll"].includes(style.overflowX) && parseFloat(style.borderTopWidth) >= 1 && edge && contrast(edge, behind(frame)) >= 3;
+      if (!marked) problems.push(`table ${name(table.querySelector("th") || table)}: scrolls sideways without a visible frame`);
+    }
+  }
+
+  // Every picture slot keeps its proportions and crops to them, and the note
+  // before it names those proportions.
+  for (const img of document.querySelectorAll("main img")) {
+    const style = getComputedStyle(img);
+    const where = img.getAttribute("src");
+    if (style.objectFit !== "cover") problems.push(`picture ${where}: object-fit is ${style.objectFit}, not cover`);
+    const ratio = style.aspectRatio.replace(/^auto\s*/, "");
+    if (style.aspectRatio.startsWith("auto") && !img.closest(".hero-overlay, .launch-cover, .disc")) {
+      problems.push(`picture ${where}: no fixed proportions (aspect-ratio ${style.aspectRatio})`);
+    }
+    let note = null;
+    for (let node = img; node && !note; node = node.parentNode) {
+      for (let prev = node.previousSibling; prev; prev = prev.previousSibling) {
+        if (prev.nodeType === Node.COMMENT_NODE && /Picture slots?:|Map:/.test(prev.textContent)) { note = prev.textContent; break; }
+      }
+    }
+    if (!note) problems.push(`picture ${where}: no note before it naming its slot`);
+    else if (!/Map:/.test(note)) {
+      const slot = [...img.classList].find((c) => c.startsWith("pic-"));
+      const wanted = { "pic-wide": "3:2", "pic-card": "4:3", "pic-square": "1:1", "pic-tall": "4:5", "pic-banner": "2:1" }[slot];
+      if (!wanted || !note.includes(wanted)) problems.push(`picture ${where}: its note does not name the slot's proportions ${wanted}`);
+      void ratio;
+    }
+  }
+  return problems;
+}
+
+// Runs in the page: where the main button of a home page ends, and whether it shows.
+function mainButton() {
+  const btn = document.querySelector("main .hero .btn, main .launch .btn");
+  if (!btn) return null;
+  const r = btn.getBoundingClientRect();
+  return { text: btn.textContent.trim(), top: r.top + window.scrollY, bottom: r.bottom + window.scrollY };
+}
 
 async function launch() {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), "tolvane-chromium-"));
@@ -145,8 +238,28 @@ async function checkPage(browser, root, n, file, problems, totals) {
   if (!opened) problems.push(`${where}: Space on the Menu button does not open the menu at 375 px`);
   await page.keyboard.press("Space");
 
+  for (const width of TABLE_WIDTHS) {
+    await page.setViewport({ width, height: 800 });
+    for (const p of await page.evaluate(layoutProblems, true)) problems.push(`${where} at ${width} px: ${p}`);
+  }
+  if (file === `${n}.htm`) {
+    for (const screen of FIRST_SCREENS) {
+      await page.setViewport(screen);
+      await page.evaluate(() => window.scrollTo(0, 0));
+      const btn = await page.evaluate(mainButton);
+      totals.firstScreens++;
+      if (!btn) problems.push(`${where}: no main button in the hero`);
+      else if (btn.bottom > screen.height) {
+        problems.push(`${where}: the main button "${btn.text}" ends at ${Math.round(btn.bottom)} px, below the first screen of ${screen.width} x ${screen.height}`);
+      }
+    }
+  }
+
   for (const width of AXE_WIDTHS) {
     await page.setViewport({ width, height: 800 });
+    if (width !== 375) {
+      for (const p of await page.evaluate(layoutProblems, false)) problems.push(`${where} at ${width} px: ${p}`);
+    }
     const result = await page.evaluate(async () => {
       const r = await window.axe.run(document, {
         runOnly: { type: "tag", values: ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22aa", "best-practice"] },
@@ -162,7 +275,7 @@ async function checkPage(browser, root, n, file, problems, totals) {
 
 async function check(root, numbers) {
   const problems = [];
-  const totals = { pages: 0, widths: 0, axeRuns: 0 };
+  const totals = { pages: 0, widths: 0, axeRuns: 0, firstScreens: 0 };
   const jobs = [];
   for (const n of numbers) {
     for (const file of fs.readdirSync(path.join(root, String(n))).filter((f) => f.endsWith(".htm")).sort()) {
@@ -173,7 +286,7 @@ async function check(root, numbers) {
     problems.push(`${n}/${file}: ${e.message}`);
   }));
   console.log(`browser: ${totals.pages} pages, ${totals.axeRuns} axe-core runs (375 and 1280 px), ` +
-              `${totals.widths} page widths (320-1920 px): ${problems.length} problems`);
+              `${totals.widths} page widths (320-1920 px), ${totals.firstScreens} first screens: ${problems.length} problems`);
   for (const p of problems.sort()) console.log("  " + p);
   return problems.length ? 1 : 0;
 }

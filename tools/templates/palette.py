@@ -113,6 +113,14 @@ def derive(look):
     p["muted"] = readable(p["muted"], [bg, surface, p["card_bg"]])
     p["link"] = readable(p["link"], [bg, surface, p["card_bg"]])
     p["accent_text"] = p["link"]
+    # A button's edge reaches 3:1 against whatever it sits on, even where its fill does not.
+    p["btn_line"] = readable(p["accent"], [bg, surface, p["card_bg"]], UI_CONTRAST)
+    if contrast(p["accent"], p["hero_bg"]) < 1.5:  # a hero in the accent colour: the button inverts
+        p["hero_btn"], p["hero_btn_text"] = p["hero_text"], p["hero_bg"]
+    else:
+        p["hero_btn"], p["hero_btn_text"] = p["accent"], p["on_accent"]
+    p["hero_btn_line"] = readable(p["hero_btn"], [p["hero_bg"]], UI_CONTRAST)
+    p["overlay_btn_line"] = readable(p["accent"], [p["overlay_base"]], UI_CONTRAST)
     return p
 
 
@@ -120,7 +128,7 @@ TEXT_PAIRS = [
     ("text", "bg"), ("text", "surface"), ("text", "card_bg"), ("muted", "bg"), ("muted", "surface"),
     ("muted", "card_bg"), ("link", "bg"), ("link", "surface"), ("link", "card_bg"), ("on_accent", "accent"),
     ("head_text", "head_bg"), ("hero_text", "hero_bg"), ("foot_text", "foot_bg"), ("cta_text", "cta_bg"),
-    ("code_text", "code_bg"), ("text", "field_bg"),
+    ("code_text", "code_bg"), ("text", "field_bg"), ("hero_btn_text", "hero_btn"),
 ]
 
 

@@ -30,35 +30,94 @@ PAGE = """<!DOCTYPE html>
 </html>
 """
 
-PICTURE_NOTE = ("<!-- Picture: to use your own, replace the file named in src (and in srcset, if any) "
-                "and make the alt text describe what your picture shows. -->")
-FORM_NOTE = ("<!-- Form: action=\"thanks.htm\" is a placeholder that only shows the thank-you page. "
+FORM_NOTE = ("<!-- Form: action=\"{action}\" is a placeholder that only shows the thank-you page {action}. "
              "Replace it with the address your form service or web host gives you "
              "(and method=\"get\" with \"post\" if it asks for that). -->")
 
-SIZES = {
-    "wide": (1200, 750), "square": (800, 800), "card": (640, 480), "tall": (600, 760),
-    "avatar": (240, 240), "banner": (1440, 720),
+# Every picture slot has fixed proportions and crops what it is given to fill
+# them (object-fit: cover), so a user's square photo among landscape ones does
+# not make uneven cards. Each slot: proportions, the drawing's file size (2x),
+# the size it shows at on a normal screen, and the sizes attribute for srcset.
+SLOTS = {
+    "wide": ("3:2", (1200, 800), (600, 400), "(min-width: 860px) 50vw, 100vw"),
+    "card": ("4:3", (640, 480), (400, 300), "(min-width: 900px) 33vw, (min-width: 640px) 50vw, 100vw"),
+    "square": ("1:1", (800, 800), (420, 420), "(min-width: 860px) 26rem, 90vw"),
+    "tall": ("4:5", (600, 750), (480, 600), "(min-width: 900px) 40vw, 100vw"),
+    "banner": ("2:1", (1440, 720), (1440, 720), "100vw"),
 }
+SIZES = {name: slot[1] for name, slot in SLOTS.items()}
 
 PHOTO_WIDTHS = (480, 960, 1600)
+
+# What each form's thank-you page says; a form names its kind, and each kind a
+# site uses gets its own page.
+THANKS = {
+    "message": ("thanks.htm", "Thank you", "We have your message and will reply within two working days.",
+                "If it is urgent, please telephone us instead."),
+    "booking": ("thanks-booking.htm", "Request received", "Thank you: we have your booking request and will confirm it by email.",
+                "Nothing is booked until you have our confirmation. To change or cancel, reply to that email or call us."),
+    "order": ("thanks-order.htm", "Order received", "Thank you for your order. We will call or email to confirm the details and the price.",
+              "No payment has been taken: we agree the price with you before we start."),
+    "subscribe": ("thanks-subscribe.htm", "You are on the list", "Thank you for signing up. Look out for an email asking you to confirm your address.",
+                  "If nothing arrives within an hour, check your junk folder. You can unsubscribe from any email we send."),
+    "rsvp": ("thanks-rsvp.htm", "Thank you for replying", "Your reply is with us. If your plans change, just send the form again.",
+             "We will write nearer the day with anything else you need to know."),
+    "tickets": ("thanks-tickets.htm", "Places reserved", "Thank you: your places are reserved and we will email your tickets and an invoice.",
+                "No payment has been taken yet. Tickets are held for seven days while you pay the invoice."),
+    "donation": ("thanks-donation.htm", "Thank you for your gift", "Thank you for choosing to give. We will email you to confirm your donation.",
+                 "This form does not take payments itself: the charity connects a payment service before it goes live."),
+    "join": ("thanks-join.htm", "Welcome aboard", "Thank you for signing up. We will email you within two days with what happens next.",
+             "If you have a question before then, the contact details are at the foot of this page."),
+    "enrol": ("thanks-enrol.htm", "Enrolment received", "Thank you: your place is held and we will email you an invoice and the joining details.",
+              "No payment has been taken yet. Places are held for five days while you pay the invoice."),
+    "checkout": ("thanks-checkout.htm", "Order placed", "Thank you for your order. We will email you when it is on its way.",
+                 "This sample checkout takes no payment: the shop connects a payment service before it opens."),
+}
+
+
+def picture_note(size, count=1):
+    ratio, (fw, fh), (sw, sh), _ = SLOTS[size]
+    what = "Picture slot" if count == 1 else "Picture slots"
+    return ("<!-- %s: %s, about %d x %d px on screen; use a picture of at least %d x %d px so it stays sharp "
+            "on high-resolution screens. Pictures of other proportions are cropped to fill the slot. To use your own, "
+            "replace the file named in src (and in srcset, if any) and make the alt text say what your picture shows. -->"
+            % (what, ratio, sw, sh, fw, fh))
+
+
+PORTRAIT_NOTE = ("<!-- Portrait: the initials stand in for a photograph. To use one, put an img element with "
+                 "class avatar in place of the span: a square picture of at least 300 x 300 px, with alt text naming the person. -->")
 
 
 def esc(text):
     return html.escape(text, quote=True)
 
 
+def initials(name):
+    """"Priya Shah, Shah Logistics" -> "PS"; "Jess, Norwich" -> "J"."""
+    words = [w for w in re.split(r"[\s,]+", name.split(",")[0]) if w[:1].isalpha() and w[:1].isupper()]
+    letters = [w[0] for w in words]
+    return "".join(letters[:1] + letters[1:][-1:]) or "?"
+
+
+def avatar(name, size_class=""):
+    cls = "avatar" + (" " + size_class if size_class else "")
+    return '<span class="%s" aria-hidden="true">%s</span>' % (cls, esc(initials(name)))
+
+
 class Site:
-    def __init__(self, number, kind, content, look, palette):
+    def __init__(self, number, kind, content, look, palette, library=None):
         self.number = number
         self.kind = kind
         self.content = content
         self.look = look
         self.palette = palette
+        self.library = library  # the pictures this kind may use (generate's PictureLibrary)
         self.pictures = {}  # file name -> (subjects, size, style)
         self.photos = set()
+        self.renders = {}  # file name in images/ -> path of the render
         self.blocks = {"base", "header", "footer", "page-head"}
         self.pages = content["pages"]
+        self.thanks = set()  # kinds of form the site has
 
     def home_file(self):
         return "%d.htm" % self.number
@@ -69,25 +128,44 @@ class Site:
     def picture(self, subjects, alt, size="card", style=None, css_class="", lazy=True):
         if isinstance(subjects, str):
             subjects = [subjects]
+        if self.library:
+            subjects, alt = self.library.allowed(subjects, alt)
+        cls = " ".join(c for c in ("pic pic-" + size, css_class) if c)
+        loading = ' loading="lazy"' if lazy else ""
+        if subjects[0].startswith("render:"):
+            return self.render(self.library.render_entry(subjects[0]), size, cls, loading)
         if subjects[0] == "photo:meadow":
-            return self.photo("meadow", alt, css_class, lazy)
+            return self.photo("meadow", alt, size, cls, loading)
         style = style or self.look["art_style"]
-        if size == "avatar":
-            style = "circle"
         name = "-".join(subjects) + ("" if size == "card" else "-" + size)
         self.pictures[name + ".svg"] = (subjects, size, style)
         w, h = SIZES[size]
-        cls = ' class="%s"' % css_class if css_class else ""
-        loading = ' loading="lazy"' if lazy else ""
-        return '<img src="images/%s.svg" alt="%s" width="%d" height="%d"%s%s>' % (name, esc(alt), w, h, cls, loading)
+        return '<img src="images/%s.svg" alt="%s" width="%d" height="%d" class="%s"%s>' % (name, esc(alt), w, h, cls, loading)
 
-    def photo(self, name, alt, css_class="", lazy=True):
+    def render(self, entry, size, cls, loading):
+        files = sorted(((int(w), path) for w, path in entry["files"].items()), key=lambda f: f[0])
+        names = []
+        for width, path in files:
+            name = entry["name"] + "-%d" % width + path[path.rindex("."):]
+            self.renders[name] = path
+            names.append((width, name))
+        srcset = ", ".join("images/%s %dw" % (name, width) for width, name in names)
+        ratio = [float(x) for x in entry["aspect"].split(":")]
+        width = names[-1][0]
+        return ('<img src="images/%s" srcset="%s" sizes="%s" alt="%s" width="%d" height="%d" class="%s"%s>'
+                % (names[0][1], srcset, SLOTS[size][3], esc(entry["alt"]), width, round(width * ratio[1] / ratio[0]), cls, loading))
+
+    def photo(self, name, alt, size, cls, loading):
         self.photos.add(name)
         srcset = ", ".join("images/%s-%d.jpg %dw" % (name, w, w) for w in PHOTO_WIDTHS)
-        cls = ' class="%s"' % css_class if css_class else ""
-        loading = ' loading="lazy"' if lazy else ""
-        return ('<img src="images/%s-960.jpg" srcset="%s" sizes="100vw" alt="%s" width="1600" height="900"%s%s>'
-                % (name, srcset, esc(alt), cls, loading))
+        return ('<img src="images/%s-960.jpg" srcset="%s" sizes="%s" alt="%s" width="1600" height="900" class="%s"%s>'
+                % (name, srcset, SLOTS[size][3], esc(alt), cls, loading))
+
+    def form_action(self, kind):
+        if kind not in THANKS:
+            raise KeyError("no thank-you page for forms of kind %r" % kind)
+        self.thanks.add(kind)
+        return THANKS[kind][0]
 
 
 # ---------------------------------------------------------------- shared parts
@@ -145,9 +223,10 @@ def render_footer(site):
         <a href="mailto:{email}">{email}</a></p>
       </div>
     </div>
-    <p class="small-print">© {name}. All rights reserved.</p>
+    <p class="small-print">{small_print}</p>
   </div>
 </footer>""".format(home=site.home_file(), name=c["name"], blurb=c["blurb"], pages=pages,
+                    small_print=c.get("small_print") or "© %s%s All rights reserved." % (c["name"], "" if c["name"].endswith(".") else "."),
                     contact_title=contact.get("title", "Contact"), lines=lines,
                     tel=re.sub(r"[^0-9+]", "", contact["phone"].replace("01632", "+441632")),
                     phone=contact["phone"], email=contact["email"])
@@ -168,11 +247,16 @@ def resolve(site, href):
     return site.home_file() if href == "home" else href
 
 
+def keep_together(text):
+    """Hyphenated words ("owner-run") do not break at the hyphen in a heading."""
+    return re.sub(r"(?<![<\w/-])(\w+(?:-\w+)+)(?![^<]*>)", r'<span class="nowrap">\1</span>', text)
+
+
 def hero_text(site, s, heading="h1"):
     eyebrow = '<span class="eyebrow">%s</span>' % s["eyebrow"] if s.get("eyebrow") else ""
     lead = '<p class="lead">%s</p>' % s["lead"] if s.get("lead") else ""
     acts = actions([(t, resolve(site, h)) for t, h in s.get("actions", [])])
-    return "%s<%s>%s</%s>%s%s" % (eyebrow, heading, s["title"], heading, lead, acts)
+    return "%s<%s>%s</%s>%s%s" % (eyebrow, heading, keep_together(s["title"]), heading, lead, acts)
 
 
 def render_hero(site, s):
@@ -183,10 +267,10 @@ def render_hero(site, s):
     if style == "overlay":
         img = site.picture(pic[0], pic[1], "banner", lazy=False)
         return ('<section class="hero hero-overlay">\n  %s\n  %s\n  <div class="wrap"><div class="narrow">%s</div></div>\n</section>'
-                % (PICTURE_NOTE, img, text))
+                % (picture_note("banner"), img, text))
     if style == "centred":
         img = site.picture(pic[0], pic[1], "banner", lazy=False) if pic else ""
-        figure = '<div class="hero-pic">%s\n%s</div>' % (PICTURE_NOTE, img) if img else ""
+        figure = '<div class="hero-pic">%s\n%s</div>' % (picture_note("banner"), img) if img else ""
         return '<section class="hero hero-centred">\n  <div class="wrap">%s%s</div>\n</section>' % (text, figure)
     if style == "editorial":
         img = site.picture(pic[0], pic[1], "tall", lazy=False)
@@ -195,19 +279,19 @@ def render_hero(site, s):
         lead = '<p class="lead">%s</p>' % s["lead"] if s.get("lead") else ""
         acts = actions([(t, resolve(site, h)) for t, h in s.get("actions", [])])
         return ('<section class="hero hero-editorial">\n  <div class="wrap ed-grid">\n    <div>%s<h1>%s</h1></div>\n'
-                '    %s\n    <figure>%s%s</figure>\n    <div class="ed-side">%s%s</div>\n  </div>\n</section>'
-                % (eyebrow, s["title"], PICTURE_NOTE, img, caption, lead, acts))
+                '    <div class="ed-side">%s%s</div>\n    %s\n    <figure>%s%s</figure>\n  </div>\n</section>'
+                % (eyebrow, keep_together(s["title"]), lead, acts, picture_note("tall"), img, caption))
     if style == "band":
         img = site.picture(pic[0], pic[1], "square", lazy=False)
         return ('<section class="hero hero-band">\n  <div class="wrap band-grid">\n    <div>%s</div>\n    %s\n'
-                '    <div class="disc">%s</div>\n  </div>\n</section>' % (text, PICTURE_NOTE, img))
+                '    <div class="disc">%s</div>\n  </div>\n</section>' % (text, picture_note("square"), img))
     if style == "minimal":
         return ('<section class="hero hero-minimal">\n  <div class="wrap"><hr class="rule">%s</div>\n</section>' % text)
     # split
     img = site.picture(pic[0], pic[1], "wide", lazy=False)
     flip = " flip" if site.look.get("flip") else ""
     return ('<section class="hero hero-split">\n  <div class="wrap split%s">\n    <div>%s</div>\n    %s\n    %s\n  </div>\n</section>'
-            % (flip, text, PICTURE_NOTE, img))
+            % (flip, text, picture_note("wide"), img))
 
 
 def render_page_head(site, s):
@@ -248,7 +332,8 @@ def render_features(site, s):
         pic = site.picture(item[2], item[3], "card") if len(item) > 2 and item[2] else ""
         link = '<a href="%s">%s</a>' % (item[5], item[4]) if len(item) > 5 else ""
         cards.append('<div class="card">%s%s<p>%s</p>%s</div>' % (pic, item_heading(s, title), text, link))
-    note = "    " + PICTURE_NOTE + "\n" if any(len(i) > 2 and i[2] for i in s["items"]) else ""
+    pictured = [i for i in s["items"] if len(i) > 2 and i[2]]
+    note = "    " + picture_note("card", len(pictured)) + "\n" if pictured else ""
     return section("%s\n%s    <div class=\"%s\">\n      %s\n    </div>"
                    % (head(s, s.get("centre", False)), note, cols_class(len(cards)), "\n      ".join(cards)), s)
 
@@ -265,7 +350,8 @@ def render_cards(site, s):
         button = '<a class="btn" href="%s">%s</a>' % (resolve(site, item["href"]), item["button"]) if item.get("button") else ""
         foot = '<div class="card-foot">%s%s</div>' % (price, button) if (price or button) else ""
         cards.append('<div class="card">%s%s%s%s%s%s</div>' % (pic, tag, item_heading(s, item["title"]), text, facts, foot))
-    note = "    " + PICTURE_NOTE + "\n" if any(i.get("picture") for i in s["items"]) else ""
+    pictured = [i for i in s["items"] if i.get("picture")]
+    note = "    " + picture_note("card", len(pictured)) + "\n" if pictured else ""
     return section("%s\n%s    <div class=\"%s\">\n      %s\n    </div>"
                    % (head(s), note, cols_class(len(cards)), "\n      ".join(cards)), s)
 
@@ -292,26 +378,32 @@ def render_gallery(site, s):
         items.append("<li><figure>%s%s</figure></li>" % (img, caption))
     four = " four" if len(items) in (4, 8) else ""
     return section('%s\n    %s\n    <ul class="gallery%s">\n      %s\n    </ul>'
-                   % (head(s), PICTURE_NOTE, four, "\n      ".join(items)), s)
+                   % (head(s), picture_note("card", len(items)), four, "\n      ".join(items)), s)
 
 
 def render_quotes(site, s):
     site.blocks.add("quotes")
     quotes = []
-    for text, who, avatar in s["items"]:
-        img = site.picture(avatar, "", "avatar") if avatar else ""
-        quotes.append('<blockquote class="card quote"><p>“%s”</p><footer>%s<cite>%s</cite></footer></blockquote>' % (text, img, who))
+    for text, who, portrait in s["items"]:
+        face = avatar(who) if portrait else ""
+        quotes.append('<blockquote class="card quote"><p>“%s”</p><footer>%s<cite>%s</cite></footer></blockquote>' % (text, face, who))
     return section("%s\n    <div class=\"%s\">\n      %s\n    </div>" % (head(s), cols_class(len(quotes)), "\n      ".join(quotes)), s)
+
+
+def render_testimonial(site, s):
+    """One quotation across the page, in the site's deep colour."""
+    site.blocks.add("testimonial")
+    return ('<section class="section testimonial" aria-label="%s">\n  <div class="wrap"><figure><blockquote><p>“%s”</p></blockquote>'
+            '<figcaption>%s</figcaption></figure></div>\n</section>' % (esc(s.get("label", "What people say")), s["text"], s["who"]))
 
 
 def render_people(site, s):
     site.blocks.add("people")
     people = []
-    for name, role, avatar, text in s["items"]:
-        img = site.picture(avatar, "Portrait illustration of " + name, "avatar")
-        people.append('<div class="person">%s%s<p class="muted">%s</p><p>%s</p></div>' % (img, item_heading(s, name), role, text))
+    for name, role, _portrait, text in s["items"]:
+        people.append('<div class="person">%s%s<p class="muted">%s</p><p>%s</p></div>' % (avatar(name, "large"), item_heading(s, name), role, text))
     return section("%s\n    %s\n    <div class=\"%s\">\n      %s\n    </div>"
-                   % (head(s), PICTURE_NOTE, cols_class(len(people)), "\n      ".join(people)), s)
+                   % (head(s), PORTRAIT_NOTE, cols_class(len(people)), "\n      ".join(people)), s)
 
 
 def render_timeline(site, s):
@@ -333,10 +425,13 @@ def render_table(site, s):
                 cells.append('<td%s>%s</td>' % (' class="num"' if i in s.get("numeric", ()) else "", cell))
         rows.append("<tr>%s</tr>" % "".join(cells))
     caption = "<caption>%s</caption>" % s["caption"] if s.get("caption") else ""
-    # The wrapper scrolls sideways on narrow screens, so it must be reachable by keyboard.
+    # The wrapper scrolls sideways on narrow screens, so it must be reachable by
+    # keyboard; its frame and the hint under it show that it scrolls.
     label = re.sub(r"<[^>]+>", "", s.get("title") or s.get("caption") or s.get("label") or "Table")
-    return section('%s\n    <div class="table-scroll" tabindex="0" role="region" aria-label="%s"><table>%s<thead><tr>%s</tr></thead><tbody>%s</tbody></table></div>'
-                   % (head(s), esc(label), caption, headers, "".join(rows)), s)
+    wide = " wide" if len(s["head"]) >= 4 else ""
+    hint = '\n    <p class="scroll-hint">Scroll the table sideways to see every column.</p>' if wide else ""
+    return section('%s\n    <div class="table-scroll%s" tabindex="0" role="region" aria-label="%s"><table>%s<thead><tr>%s</tr></thead><tbody>%s</tbody></table></div>%s'
+                   % (head(s), wide, esc(label), caption, headers, "".join(rows), hint), s)
 
 
 def render_stats(site, s):
@@ -356,6 +451,26 @@ def render_cta(site, s):
     button = '<a class="btn" href="%s">%s</a>' % (resolve(site, s["href"]), s["button"])
     return ('<section class="section cta">\n  <div class="wrap"><h2>%s</h2><p>%s</p>%s</div>\n</section>'
             % (s["title"], s["text"], button))
+
+
+def render_location(site, s):
+    """Where to find the place: a drawn street plan beside the ways of getting there."""
+    site.blocks.add("location")
+    name = "map-%s.svg" % s.get("seed", "here")
+    site.pictures[name] = (("map:" + s.get("seed", "here"),), "wide", None)
+    img = ('<img src="images/%s" alt="%s" width="1200" height="800" class="pic pic-wide" loading="lazy">'
+           % (name, esc(s.get("map_alt", "Street plan with a marker where we are"))))
+    ways = "".join("<dt>%s</dt><dd>%s</dd>" % w for w in s["ways"])
+    note = ("<!-- Map: a drawn plan, not a real one. Replace it with a screenshot of your own area "
+            "(3:2, at least 1200 x 800 px) or keep it as a decoration. -->")
+    return section('%s\n    <div class="split location"><dl class="ways">%s</dl>\n    %s\n    <figure>%s<figcaption>%s</figcaption></figure></div>'
+                   % (head(s), ways, note, img, s.get("caption", "")), s)
+
+
+def render_notice(site, s):
+    """A visible note to the site's owner, such as a sample shop that needs a real service behind it."""
+    site.blocks.add("notice")
+    return '<div class="wrap notice-wrap"><p class="notice"><strong>%s</strong> %s</p></div>' % (s["title"], s["text"])
 
 
 def field_html(field):
@@ -381,7 +496,7 @@ def field_html(field):
         fid, label, fid, name, kind, auto, extra, required)
 
 
-def form_html(s):
+def form_html(site, s):
     rows = []
     fields = s["fields"]
     i = 0
@@ -395,13 +510,14 @@ def form_html(s):
             rows.append(field_html(f))
             i += 1
     note = '<p class="form-note">%s</p>' % s["note"] if s.get("note") else ""
-    return ('%s\n    <form class="form" action="thanks.htm" method="get">%s<button class="btn" type="submit">%s</button>%s</form>'
-            % (FORM_NOTE, "".join(rows), s["button"], note))
+    action = site.form_action(s.get("thanks", "message"))
+    return ('%s\n    <form class="form" action="%s" method="get">%s<button class="btn" type="submit">%s</button>%s</form>'
+            % (FORM_NOTE.format(action=action), action, "".join(rows), s["button"], note))
 
 
 def render_form(site, s):
     site.blocks.add("form")
-    return section("%s\n    %s" % (head(s), form_html(s)), s)
+    return section("%s\n    %s" % (head(s), form_html(site, s)), s)
 
 
 def render_contact(site, s):
@@ -418,7 +534,7 @@ def render_contact(site, s):
         rows = "".join('<tr><th scope="row">%s</th><td>%s</td></tr>' % row for row in s["hours"])
         hours = '<table class="hours"><caption>%s</caption><tbody>%s</tbody></table>' % (s.get("hours_title", "Opening hours"), rows)
     aside = "<div>%s%s%s</div>" % ("".join(details), hours, "<p>%s</p>" % s["aside"] if s.get("aside") else "")
-    form = "<div><h2>%s</h2>%s</div>" % (s["form_title"], form_html(s))
+    form = "<div><h2>%s</h2>%s</div>" % (s["form_title"], form_html(site, s))
     return section('    <div class="contact-grid">%s\n    %s</div>' % (aside, form), s)
 
 
@@ -426,10 +542,11 @@ def render_prose(site, s):
     paras = "".join(p if p.startswith("<") else "<p>%s</p>" % p for p in s["paragraphs"])
     title = "<h2>%s</h2>" % s["title"] if s.get("title") else ""
     if s.get("picture"):
-        img = site.picture(s["picture"][0], s["picture"][1], s.get("size", "square"))
+        size = s.get("size", "square")
+        img = site.picture(s["picture"][0], s["picture"][1], size)
         flip = " flip" if s.get("flip") else ""
         return section('    <div class="split%s"><div class="prose">%s%s</div>\n    %s\n    %s</div>'
-                       % (flip, title, paras, PICTURE_NOTE, img), s)
+                       % (flip, title, paras, picture_note(size), img), s)
     return section('    <div class="prose">%s%s</div>' % (title, paras), s)
 
 
@@ -441,7 +558,7 @@ def render_posts(site, s):
         link = '<a href="%s">%s</a>' % (post["href"], post["title"])
         items.append('<li class="post">%s<div>%s<time datetime="%s">%s</time><p>%s</p></div></li>'
                      % (img, item_heading(s, link), post["iso"], post["date"], post["excerpt"]))
-    return section('%s\n    %s\n    <ul class="post-list">%s</ul>' % (head(s), PICTURE_NOTE, "".join(items)), s)
+    return section('%s\n    %s\n    <ul class="post-list">%s</ul>' % (head(s), picture_note("card", len(items)), "".join(items)), s)
 
 
 def render_article(site, s):
@@ -450,7 +567,7 @@ def render_article(site, s):
     for p in s["paragraphs"]:
         if isinstance(p, tuple):
             img = site.picture(p[0], p[1], "wide")
-            body.append("%s<figure>%s<figcaption>%s</figcaption></figure>" % (PICTURE_NOTE, img, p[2]))
+            body.append("%s<figure>%s<figcaption>%s</figcaption></figure>" % (picture_note("wide"), img, p[2]))
         else:
             body.append(p if p.startswith("<") else "<p>%s</p>" % p)
     byline = '<p class="byline">%s</p>' % s["byline"] if s.get("byline") else ""
@@ -466,32 +583,50 @@ def render_docs(site, s):
             '  <div class="prose">%s</div>\n</div>' % (toc, parts))
 
 
+# The CV's arrangement follows the look's hero, so the four versions differ in
+# layout as well as colour: a side column on the left or the right, the side
+# lists in a row under the entries, or the entries in two columns.
+CV_LAYOUTS = {"minimal": "cv-left", "band": "cv-right", "editorial": "cv-stack", "split": "cv-grid",
+              "centred": "cv-stack", "overlay": "cv-right"}
+
+
 def render_cv(site, s):
     site.blocks.add("cv")
-    img = site.picture(s["avatar"], s["avatar_alt"], "avatar", lazy=False)
-    side = "".join("<h2>%s</h2><ul>%s</ul>" % (t, "".join("<li>%s</li>" % i for i in items)) for t, items in s["side"])
+    layout = CV_LAYOUTS[site.look["hero"]]
+    face = avatar(site.content["name"], "portrait")
+    side = "".join("<section><h2>%s</h2><ul>%s</ul></section>" % (t, "".join("<li>%s</li>" % i for i in items)) for t, items in s["side"])
     blocks = []
     for title, entries in s["blocks"]:
         rows = "".join('<div class="cv-entry"><span class="when">%s</span><div><h3>%s</h3><p>%s</p></div></div>' % e for e in entries)
-        blocks.append("<section><h2>%s</h2>%s</section>" % (title, rows))
-    return ('<div class="wrap cv">\n  <aside class="cv-side">%s\n  %s%s</aside>\n  <div>%s</div>\n</div>'
-            % (PICTURE_NOTE, img, side, "".join(blocks)))
+        blocks.append("<section>%s<h2>%s</h2>%s</section>" % ("", title, rows))
+    portrait = "%s\n  %s" % (PORTRAIT_NOTE, face) if layout in ("cv-left", "cv-right") else ""
+    return ('<div class="wrap cv %s">\n  <aside class="cv-side">%s%s</aside>\n  <div class="cv-main">%s</div>\n</div>'
+            % (layout, portrait, side, "".join(blocks)))
+
+
+# The coming-soon page's arrangement, also from the look's hero.
+LAUNCH_LAYOUTS = {"centred": "launch-centred", "split": "launch-split", "overlay": "launch-cover", "band": "launch-card",
+                  "editorial": "launch-split", "minimal": "launch-centred"}
 
 
 def render_launch(site, s):
     site.blocks.update({"launch", "form"})
+    layout = LAUNCH_LAYOUTS[site.look["hero"]]
+    site.blocks.add(layout)
     pic = s.get("picture")
-    img = ""
-    if pic:
-        img = site.picture(pic[0], pic[1], "square", css_class="launch-pic", lazy=False)
-    count = "".join("<li><strong>%s</strong>%s</li>" % c for c in s.get("countdown", []))
-    countdown = '<ul class="countdown" aria-label="%s">%s</ul>' % (s["countdown_label"], count) if count else ""
+    size = {"launch-split": "tall", "launch-cover": "banner", "launch-card": "wide"}.get(layout, "wide")
+    img = site.picture(pic[0], pic[1], size, css_class="launch-pic", lazy=False) if pic else ""
     eyebrow = '<span class="eyebrow">%s</span>' % s["eyebrow"] if s.get("eyebrow") else ""
-    return ('<section class="launch">\n  <div class="wrap">%s\n  %s%s<h1>%s</h1><p class="lead">%s</p>%s\n  %s\n'
-            '  <form class="inline-form" action="thanks.htm" method="get"><label class="visually-hidden" for="f-email">Email address</label>'
+    when = '<p class="opening">%s</p>' % s["opening"] if s.get("opening") else ""
+    action = site.form_action("subscribe")
+    form = ('%s\n  <form class="inline-form" action="%s" method="get"><label class="visually-hidden" for="f-email">Email address</label>'
             '<input id="f-email" name="email" type="email" autocomplete="email" placeholder="you@example.org" required>'
-            '<button class="btn" type="submit">%s</button></form><p class="form-note">%s</p></div>\n</section>'
-            % (PICTURE_NOTE if img else "", img, eyebrow, s["title"], s["lead"], countdown, FORM_NOTE, s["button"], s["note"]))
+            '<button class="btn" type="submit">%s</button></form><p class="form-note">%s</p>'
+            % (FORM_NOTE.format(action=action), action, s["button"], s["note"]))
+    text = '<div class="launch-text">%s<h1>%s</h1><p class="lead">%s</p>%s\n  %s</div>' % (
+        eyebrow, keep_together(s["title"]), s["lead"], when, form)
+    figure = '%s\n  <div class="launch-figure">%s</div>' % (picture_note(size), img) if img else ""
+    return '<section class="launch %s">\n  <div class="wrap launch-grid">%s\n  %s</div>\n</section>' % (layout, text, figure)
 
 
 RENDERERS = {
@@ -500,6 +635,7 @@ RENDERERS = {
     "timeline": render_timeline, "table": render_table, "stats": render_stats, "faq": render_faq, "cta": render_cta,
     "form": render_form, "contact": render_contact, "prose": render_prose, "posts": render_posts,
     "article": render_article, "docs": render_docs, "cv": render_cv, "launch": render_launch,
+    "testimonial": render_testimonial, "location": render_location, "notice": render_notice,
 }
 
 
