@@ -12,10 +12,6 @@ versions of a kind are four businesses, not one business recoloured.
 """
 from looks import look
 
-PHOTO = "photo:meadow"
-MEADOW_ALT = "Dandelion clocks in a meadow, lit from behind by a low evening sun"
-
-
 def contact(address, phone, email, title="Visit us"):
     return dict(address=address, phone=phone, email=email, title=title)
 
@@ -1541,10 +1537,6 @@ KINDS = [
          ]),
 ]
 
-# The one photograph available under CC0 replaces the drawn hero of the looks
-# whose subject it suits (meadow, flowers, calm).
-PHOTO_HEROES = {("wedding", 0)}
-
 # What each drawing shows, for the alt text of the heroes below.
 SHOWS = {
     "handshake": "two people shaking hands", "lightbulb": "a glowing light bulb", "books": "a stack of books",
@@ -1570,7 +1562,7 @@ SHOWS = {
     "mallet": "a mallet", "chalet": "a chalet", "tree-roots": "a tree with its roots", "people-group": "a group of people",
     "church": "a village church", "busy-family": "a family with a child and a dog", "schoolhouse": "a schoolhouse with a bell tower",
     "keys": "a bunch of keys", "house-scene": "a house with a garden", "envelope": "a sealed envelope",
-    "piano": "an upright piano", "sunflower-sky": "a sunflower against a blue sky", "photo:meadow": "dandelion clocks in a meadow",
+    "piano": "an upright piano", "sunflower-sky": "a sunflower against a blue sky",
 }
 
 # The home page picture of each look after the first, so the four versions of a

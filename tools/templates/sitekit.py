@@ -47,8 +47,6 @@ SLOTS = {
 }
 SIZES = {name: slot[1] for name, slot in SLOTS.items()}
 
-PHOTO_WIDTHS = (480, 960, 1600)
-
 # What each form's thank-you page says; a form names its kind, and each kind a
 # site uses gets its own page.
 THANKS = {
@@ -113,7 +111,6 @@ class Site:
         self.palette = palette
         self.library = library  # the pictures this kind may use (generate's PictureLibrary)
         self.pictures = {}  # file name -> (subjects, size, style)
-        self.photos = set()
         self.renders = {}  # file name in images/ -> path of the render
         self.blocks = {"base", "header", "footer", "page-head"}
         self.pages = content["pages"]
@@ -134,8 +131,6 @@ class Site:
         loading = ' loading="lazy"' if lazy else ""
         if subjects[0].startswith("render:"):
             return self.render(self.library.render_entry(subjects[0]), size, cls, loading)
-        if subjects[0] == "photo:meadow":
-            return self.photo("meadow", alt, size, cls, loading)
         style = style or self.look["art_style"]
         name = "-".join(subjects) + ("" if size == "card" else "-" + size)
         self.pictures[name + ".svg"] = (subjects, size, style)
@@ -154,12 +149,6 @@ class Site:
         width = names[-1][0]
         return ('<img src="images/%s" srcset="%s" sizes="%s" alt="%s" width="%d" height="%d" class="%s"%s>'
                 % (names[0][1], srcset, SLOTS[size][3], esc(entry["alt"]), width, round(width * ratio[1] / ratio[0]), cls, loading))
-
-    def photo(self, name, alt, size, cls, loading):
-        self.photos.add(name)
-        srcset = ", ".join("images/%s-%d.jpg %dw" % (name, w, w) for w in PHOTO_WIDTHS)
-        return ('<img src="images/%s-960.jpg" srcset="%s" sizes="%s" alt="%s" width="1600" height="900" class="%s"%s>'
-                % (name, srcset, SLOTS[size][3], esc(alt), cls, loading))
 
     def form_action(self, kind):
         if kind not in THANKS:
