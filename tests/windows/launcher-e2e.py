@@ -604,7 +604,6 @@ def case_dpi(work, dpi):
         if scaled(677) <= screen_width and got["X"] + got["WIDTH"] > screen_width:
             fail("chooser at %d,%d, %d wide, crosses the screen's right edge" % (got["X"], got["Y"], got["WIDTH"]))
         # Windows keeps a window no wider than the screen (and its frame).
-        # Windows keeps a window no wider than the screen (and its frame).
         if scaled(677) <= screen_width:
             if (got["WIDTH"], got["HEIGHT"]) != (scaled(677), scaled(346)):
                 fail("chooser %dx%d at %d dpi" % (got["WIDTH"], got["HEIGHT"], dpi))
