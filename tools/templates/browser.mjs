@@ -282,8 +282,12 @@ async function check(root, numbers) {
       jobs.push([n, file]);
     }
   }
+  // A line every 50 pages: the whole library takes minutes.
+  let done = 0;
   await inParallel(jobs, (browser, [n, file]) => checkPage(browser, root, n, file, problems, totals).catch((e) => {
     problems.push(`${n}/${file}: ${e.message}`);
+  }).finally(() => {
+    if (++done % 50 === 0 || done === jobs.length) console.log(`browser: ${done} of ${jobs.length} pages checked`);
   }));
   console.log(`browser: ${totals.pages} pages, ${totals.axeRuns} axe-core runs (375 and 1280 px), ` +
               `${totals.widths} page widths (320-1920 px), ${totals.firstScreens} first screens: ${problems.length} problems`);
