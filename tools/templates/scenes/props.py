@@ -592,23 +592,23 @@ def prints(c, roles, rng):
 
 
 @scene
-def wallprints(c, spec, rng, aspect):
+def wallprints(c, shot, rng, aspect):
     import kit
-    kit.studio(spec["wall"], spec["floor"])
-    roles = spec["roles"]
+    kit.studio(shot["wall"], shot["floor"])
+    roles = shot["roles"]
     wall = Part("wall")
-    frame = clay(roles["ink"] if spec["version"] % 2 else PAPER, 0.5)
+    frame = clay(roles["ink"] if shot["version"] % 2 else PAPER, 0.5)
     sizes = [((0.5, 0.36), (-0.45, 0.95)), ((0.3, 0.4), (0.05, 1.02)), ((0.36, 0.26), (0.45, 1.08)),
              ((0.36, 0.26), (0.45, 0.74)), ((0.3, 0.22), (0.02, 0.66))]
-    if spec["version"] == 3:
+    if shot["version"] == 3:
         sizes = [((0.42, 0.3), (-0.3, 0.95)), ((0.42, 0.3), (0.2, 0.95)), ((0.42, 0.3), (-0.3, 0.58)), ((0.42, 0.3), (0.2, 0.58))]
     for i, ((w, h), (x, z)) in enumerate(sizes):
         f = Part("frame")
         box(f, (w, h, 0.025), mat=frame, bevel=0.004)
-        _photo(f, w - 0.05, h - 0.05, roles, rng, loc=(0, 0, 0.025), border=0.03, kind=(i + spec["version"]) % 3)
+        _photo(f, w - 0.05, h - 0.05, roles, rng, loc=(0, 0, 0.025), border=0.03, kind=(i + shot["version"]) % 3)
         wall.attach(f, loc=(x, 1.49, z), rot=(math.pi / 2, 0, 0))
     cab = Part("cabinet")
-    box(cab, (1.3, 0.35, 0.45), loc=(0, 1.3, 0), mat=clay(WOOD if spec["version"] != 2 else roles["soft"], 0.6), bevel=0.01)
+    box(cab, (1.3, 0.35, 0.45), loc=(0, 1.3, 0), mat=clay(WOOD if shot["version"] != 2 else roles["soft"], 0.6), bevel=0.01)
     cam = camera(roles["ink"], roles, rng)
     cam.place((0.35, 1.28, 0.45), rot_z=0.4)
     lensp = lens(None, roles, rng)
@@ -985,12 +985,12 @@ def badge(c, roles, rng):
 
 
 @scene
-def hall(c, spec, rng, aspect):
+def hall(c, shot, rng, aspect):
     import kit
-    roles = spec["roles"]
-    kit.studio(spec["wall"], spec["floor"], light=1.1)
+    roles = shot["roles"]
+    kit.studio(shot["wall"], shot["floor"], light=1.1)
     stage = Part("stage")
-    box(stage, (4.0, 1.6, 0.3), loc=(0, 0.6, 0), mat=clay(mix(spec["floor"], "#000000", 0.15), 0.6), bevel=0.02)
+    box(stage, (4.0, 1.6, 0.3), loc=(0, 0.6, 0), mat=clay(mix(shot["floor"], "#000000", 0.15), 0.6), bevel=0.02)
     scr = Part("screen")
     box(scr, (2.2, 0.04, 1.24), mat=clay("#f5f5f5", 0.4), bevel=0.01)
     bars = [0.3, 0.5, 0.42, 0.7, 0.9]
@@ -1302,10 +1302,10 @@ def basket(c, roles, rng):
 
 
 @scene
-def shelf(c, spec, rng, aspect):
+def shelf(c, shot, rng, aspect):
     import kit
-    roles = spec["roles"]
-    kit.studio(spec["wall"], spec["floor"])
+    roles = shot["roles"]
+    kit.studio(shot["wall"], shot["floor"])
     wall = Part("shelves")
     wood = clay(WOOD, 0.6)
     for z in (0.45, 0.95):
@@ -1313,7 +1313,7 @@ def shelf(c, spec, rng, aspect):
     goods = [jug, bowls, basket]
     x = -0.6
     for i in range(8):
-        maker = goods[(i + spec["version"]) % 3]
+        maker = goods[(i + shot["version"]) % 3]
         col = [c or roles["accent"], roles["deep"], mix(c or roles["accent"], "#ffffff", 0.6)][i % 3]
         item = maker(col, roles, rng)
         z = 0.48 if i < 4 else 0.98
@@ -1584,11 +1584,11 @@ def window(c, roles, rng):
 
 
 @scene
-def chapel(c, spec, rng, aspect):
+def chapel(c, shot, rng, aspect):
     import kit
-    roles = spec["roles"]
-    v = spec["version"]
-    kit.sky(mix(spec["wall"], "#ffffff", 0.3), 0.8)
+    roles = shot["roles"]
+    v = shot["version"]
+    kit.sky(mix(shot["wall"], "#ffffff", 0.3), 0.8)
     kit.sun((-0.5, 0.8, -0.45), 3.2, angle=12)
     r2 = __import__("random").Random(40 + v)
 
@@ -1603,7 +1603,7 @@ def chapel(c, spec, rng, aspect):
         y = -8 + 30 * r / (rows - 1)
         heights.append([ground(-25 + 50 * k / (cols - 1), y) + (r2.uniform(0, 0.15) if y > 2 else 0)
                         for k in range(cols)])
-    lowpoly(land, (50, 30), heights, loc=(0, 7, 0), mat=clay(spec["floor"], 0.9), seed=v)
+    lowpoly(land, (50, 30), heights, loc=(0, 7, 0), mat=clay(shot["floor"], 0.9), seed=v)
     church = Part("church")
     stone = clay("#f1ece2", 0.7)
     roof = clay(roles["accent"] if v % 2 else roles["deep"], 0.6)
@@ -1621,7 +1621,7 @@ def chapel(c, spec, rng, aspect):
         if abs(x) < 2.2 and y < 3:
             continue
         z = ground(x, y)
-        sphere(trees, 0.45, loc=(x, y, z + 0.5), scale=(1, 1, 1.1), mat=clay(mix(spec["floor"], "#1d3a1d", 0.5), 0.8), steps=10)
+        sphere(trees, 0.45, loc=(x, y, z + 0.5), scale=(1, 1, 1.1), mat=clay(mix(shot["floor"], "#1d3a1d", 0.5), 0.8), steps=10)
         tube(trees, (x, y, z), (x, y, z + 0.2), 0.06, mat=clay(DARK_WOOD))
     path = Part("path")
     for i in range(8):
@@ -1686,10 +1686,10 @@ def wheel(c, roles, rng):
 
 
 @scene
-def hills(c, spec, rng, aspect):
+def hills(c, shot, rng, aspect):
     import kit
-    v = spec["version"]
-    kit.sky(mix(spec["wall"], "#ffffff", 0.35), 0.85)
+    v = shot["version"]
+    kit.sky(mix(shot["wall"], "#ffffff", 0.35), 0.85)
     r2 = __import__("random").Random(70 + v)
 
     def ground(x, y):
@@ -1704,7 +1704,7 @@ def hills(c, spec, rng, aspect):
         y = -6 + 40 * r / (rows - 1)
         heights.append([ground(-30 + 60 * k / (cols - 1), y) + (r2.uniform(0, 0.25) if y > 2 else 0)
                         for k in range(cols)])
-    lowpoly(land, (60, 40), heights, loc=(0, 14, 0), mat=clay(spec["floor"], 0.9), seed=v)
+    lowpoly(land, (60, 40), heights, loc=(0, 14, 0), mat=clay(shot["floor"], 0.9), seed=v)
     path = Part("path")
     for i in range(30):
         t = i / 29
@@ -1716,8 +1716,8 @@ def hills(c, spec, rng, aspect):
     for i in range(22):
         x, y = r2.uniform(-12, 12), r2.uniform(3, 18)
         lathe(trees, [(0, 0), (0.35, 0), (0, 1.2)], loc=(x, y, ground(x, y)), steps=7, smooth=False,
-              mat=clay(mix(spec["floor"], "#14301c", 0.55), 0.8))
-    bike = bicycle(c or spec["roles"]["accent"], spec["roles"], rng)
+              mat=clay(mix(shot["floor"], "#14301c", 0.55), 0.8))
+    bike = bicycle(c or shot["roles"]["accent"], shot["roles"], rng)
     bike.place((0.9 * (1 if v % 2 else -1), 0.0, 0.0), rot_z=math.radians(8 if v % 2 else -8))
     kit.camera([bike], elevation=6, azimuth=rng.uniform(-10, 10), lens=35, focus=bike, fstop=5.6, margin=2.1,
                aspect=aspect, look_z=1.1)
@@ -1919,14 +1919,14 @@ def trees(c, roles, rng):
 
 
 @scene
-def street(c, spec, rng, aspect):
+def street(c, shot, rng, aspect):
     import kit
-    roles = spec["roles"]
-    kit.studio(spec["wall"], spec["floor"])
+    roles = shot["roles"]
+    kit.studio(shot["wall"], shot["floor"])
     road = Part("street")
     cols = [c or roles["accent"], "#f1e9d8", mix(c or roles["accent"], "#ffffff", 0.5), "#e9dcc4", roles["soft"]]
     roofs = [roles["deep"], "#5a5a5a", roles["deep"]]
-    v = spec["version"]
+    v = shot["version"]
     x = -0.7
     for i in range(5):
         w = (0.28, 0.22, 0.32, 0.24, 0.26)[(i + v) % 5]

@@ -16,11 +16,11 @@ import kit  # noqa: E402
 import props  # noqa: E402
 
 
-def build(spec, rng):
+def build(scene, rng):
     parts = []
-    for item in spec["props"]:
+    for item in scene["props"]:
         for _ in range(item["count"]):
-            part = props.BUILDERS[item["name"]](item["colour"] or None, spec["roles"], rng)
+            part = props.BUILDERS[item["name"]](item["colour"] or None, scene["roles"], rng)
             parts.append(part)
     return parts
 
@@ -83,23 +83,23 @@ def _move(part, loc, turn):
     part.root.rotation_euler.z += turn
 
 
-def render(spec, path):
+def render(scene, path):
     kit.reset()
-    rng = random.Random(spec["seed"])
-    kit.settings(spec["width"], spec["height"], spec["samples"], seed=spec["seed"] % 97)
-    aspect = spec["width"] / spec["height"]
-    layout = spec["layout"]
+    rng = random.Random(scene["seed"])
+    kit.settings(scene["width"], scene["height"], scene["samples"], seed=scene["seed"] % 97)
+    aspect = scene["width"] / scene["height"]
+    layout = scene["layout"]
     if layout == "scene":
-        item = spec["props"][0]
-        props.SCENES[item["name"]](item["colour"] or None, spec, rng, aspect)
+        item = scene["props"][0]
+        props.SCENES[item["name"]](item["colour"] or None, scene, rng, aspect)
     else:
-        parts = build(spec, rng)
+        parts = build(scene, rng)
         focus = arrange(layout, parts, rng)
         # The wall stands a little behind the back of the arrangement.
         back, depth = max(p.bounds()[1].y for p in parts), max(max(size(p)) for p in parts)
-        kit.studio(spec["wall"], spec["floor"], wall_y=back + max(0.12, 0.6 * depth),
+        kit.studio(scene["wall"], scene["floor"], wall_y=back + max(0.12, 0.6 * depth),
                    floor_only=layout == "flat")
-        hero = spec["slot"] == "hero"
+        hero = scene["slot"] == "hero"
         if layout == "flat":
             kit.camera(parts, elevation=89.5, azimuth=0, lens=50, fstop=0, margin=1.12 if hero else 1.08,
                        aspect=aspect)
@@ -118,9 +118,9 @@ def render(spec, path):
 def main():
     args = sys.argv[sys.argv.index("--") + 1:]
     with open(args[0], encoding="utf-8") as job:
-        specs = json.load(job)
-    for index, spec in enumerate(specs):
-        render(spec, os.path.join(args[1], "%d.png" % index))
+        scenes = json.load(job)
+    for index, scene in enumerate(scenes):
+        render(scene, os.path.join(args[1], "%d.png" % index))
 
 
 if __name__ == "__main__":
