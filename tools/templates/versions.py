@@ -15,6 +15,10 @@ content:
   cv           fields of the CV section
   extra        [(position, section)] inserted into the home page
   drop         section kinds left off the home page
+  sections     {(page file, section kind): {field: value}} fields of the first
+               section of that kind on that page ("home" is the home page),
+               for inner pages whose words must be the version's own
+  pages        {page file: [sections]} every section of an inner page, head included
 """
 import re
 
@@ -55,6 +59,13 @@ def _first(content, kind):
     return None
 
 
+def _page(content, file, kind, version):
+    for pg in content["pages"]:
+        if pg["file"] == file:
+            return pg
+    raise ValueError("%s version %d: no page %s" % (kind, version + 1, file))
+
+
 def apply(content, kind, version):
     changes = VERSIONS.get(kind, [{}] * 4)[version]
     subs = changes.get("sub", [])
@@ -93,6 +104,13 @@ def apply(content, kind, version):
             _first(content, key)["items"] = changes[key]
     if "cv" in changes:
         _first(content, "cv").update(changes["cv"])
+    for (file, section_kind), fields in changes.get("sections", {}).items():
+        found = [s for k, s in _page(content, file, kind, version)["sections"] if k == section_kind]
+        if not found:
+            raise ValueError("%s version %d: no %s section on %s" % (kind, version + 1, section_kind, file))
+        found[0].update(fields)
+    for file, sections in changes.get("pages", {}).items():
+        _page(content, file, kind, version)["sections"] = sections
     if changes.get("drop"):
         home[:] = [(k, s) for k, s in home if k not in changes["drop"]]
     for position, extra in changes.get("extra", []):

@@ -328,6 +328,12 @@ PLAN = {
 
 SLOTS = (("hero", "3:2", 1600, 1067), ("detail1", "4:3", 1200, 900), ("detail2", "4:3", 1200, 900))
 
+
+def slots(kind, version):
+    """The pictures planned for one version (from 1): the hero, then as many details as it has cards to fill."""
+    count = len(PLAN[kind][version - 1])
+    return SLOTS[:count] + tuple(("detail%d" % i, "4:3", 1200, 900) for i in range(len(SLOTS), count))
+
 # The look of each version's set: what the wall and the table top are coloured.
 SETS = (("soft", "softshade"), ("tint", "tintshade"), ("deep", "deepshade"), ("muted", "mutedshade"))
 
@@ -444,7 +450,8 @@ def scene(kind, version, slot, look):
     roles = _roles(look)
     wall_role, floor_role = SETS[version - 1]
     wall, floor = roles[wall_role], roles[floor_role]
-    index = [s[0] for s in SLOTS].index(slot)
+    planned = slots(kind, version)
+    index = [s[0] for s in planned].index(slot)
     words = PLAN[kind][version - 1][index].split()
     layout, items = words[0], words[1:]
     props = []
@@ -466,7 +473,7 @@ def scene(kind, version, slot, look):
         alt = "%s in a row on a %s against a %s wall" % (_sentence(_join(phrases)), surface, name_of(wall))
     else:
         alt = "%s on a %s against a %s wall" % (_sentence(_join(phrases)), surface, name_of(wall))
-    _, aspect, width, height = SLOTS[index]
+    _, aspect, width, height = planned[index]
     return dict(kind=kind, version=version, slot=slot, aspect=aspect, width=width, height=height,
                 layout=layout, wall=wall, floor=floor, roles=roles, props=props, alt=_articles(alt) + ".",
                 seed=1000 * version + 17 * index + sum(map(ord, kind)))
