@@ -825,8 +825,8 @@ def fitness(name, v):
                                                           ("42", "classes a week"), ("6", "qualified coaches")])),
                 ("features", dict(alt=True, title="Classes", items=[
                     ("Strength", "Barbell basics, coached lift by lift.", "hammer-smith", "A hammer"),
-                    ("Conditioning", "Short, hard sessions on bikes and rowers.", "cyclist", "A cyclist"),
-                    ("Running club", "Tuesday and Thursday evenings, all paces.", "runner", "A runner")])),
+                    ("Conditioning", "Short, hard sessions with kettlebells and boxes.", "cyclist", "A cyclist"),
+                    ("Open gym", "Racks, platforms and dumbbells, free to members outside classes.", "runner", "A runner")])),
             ]),
             page("classes.htm", "Timetable", [
                 head("Class timetable", "Book through the members’ app or at the desk."),

@@ -965,8 +965,21 @@ VERSIONS["spa"] = [
                    caption="The garden room, in the shadow of the Minster."),
          sub=[("Hair", "Massage"), ("Cuts, colour and styling for every length.", "Deep tissue, Swedish and pregnancy massage."),
               ("Hands and feet", "Reflexology"), ("Manicures and pedicures with natural polishes.", "An hour for the feet that rests everything else."),
-              ("Treatment rooms", "Facials"), ("Massage and facials in two quiet rooms.", "With organic products made in Yorkshire.")],
-         prices=1.0,
+              ("Treatment rooms", "Facials"), ("Massage and facials in two quiet rooms.", "With organic products made in Yorkshire."),
+              ("The salon", "The rooms")],
+         sections={
+             ("treatments.htm", "page_head"): dict(title="Treatments and prices",
+                                                  intro="Every treatment starts with a short talk about how you are, and ends with tea in the garden room."),
+             ("treatments.htm", "priced"): dict(groups=[
+                 ("Massage", [("Swedish massage", "£55", "60 minutes"), ("Deep tissue massage", "£62", "60 minutes"),
+                              ("Pregnancy massage", "£58", "60 minutes, after twelve weeks"), ("Back, neck and shoulders", "£38", "30 minutes")]),
+                 ("Reflexology", [("Reflexology", "£50", "60 minutes"), ("Reflexology with head massage", "£68", "90 minutes")]),
+                 ("Facials", [("Organic facial", "£58", "60 minutes"), ("Express facial", "£35", "30 minutes")])]),
+             ("book.htm", "contact"): dict(form_title="Your treatment", fields=[
+                 ("text", "Your name", "name"), ("tel", "Mobile number", "tel"),
+                 ("select", "Treatment", "treatment", ["Swedish massage", "Deep tissue massage", "Pregnancy massage", "Reflexology", "Organic facial"]),
+                 ("date", "Preferred date", "date"), ("textarea-optional", "Anything we should know, such as injuries (optional)", "notes")],
+                 hours=[("Monday to Friday", "10am – 8pm"), ("Saturday", "9am – 4pm"), ("Sunday", "Closed")])},
          quotes=[("The most restful hour of my month, every month.", "Client, 2025", True),
                  ("Quiet, kind and very, very good.", "Client, 2024", True)],
          extra=[(2, faq("Before your visit", [
@@ -983,7 +996,19 @@ VERSIONS["spa"] = [
                    caption="Free consultations and skin tests, every day."),
          sub=[("Hands and feet", "Cuts"), ("Manicures and pedicures with natural polishes.", "Precision cuts that work with your colour."),
               ("Treatment rooms", "Colour care"), ("Massage and facials in two quiet rooms.", "Glosses and treatments to keep colour fresh.")],
-         prices=1.1,
+         sections={
+             ("treatments.htm", "page_head"): dict(title="Colour, cuts and prices",
+                                                  intro="Every colour starts with a free consultation and skin test. Prices depend on hair length."),
+             ("treatments.htm", "priced"): dict(groups=[
+                 ("Colour", [("Balayage", "from £140", "About three hours"), ("Full head highlights", "from £115"),
+                             ("Root colour", "£65"), ("Toner and gloss", "£35", "20 minutes"), ("Colour correction", "from £180", "After a consultation")]),
+                 ("Cuts", [("Cut and finish", "from £52"), ("Restyle", "£68"), ("Fringe trim", "£10", "Free between cuts for colour clients")]),
+                 ("Colour care", [("Bond-repair treatment", "£30"), ("Blow-dry", "£34")])]),
+             ("book.htm", "contact"): dict(form_title="Your appointment", fields=[
+                 ("text", "Your name", "name"), ("tel", "Mobile number", "tel"),
+                 ("select", "Appointment", "treatment", ["Free colour consultation", "Balayage", "Highlights", "Root colour", "Toner and gloss", "Cut and finish"]),
+                 ("date", "Preferred date", "date"), ("textarea-optional", "Your hair now, and what you would like (optional)", "notes")],
+                 hours=[("Tuesday to Friday", "10am – 8pm"), ("Saturday", "9am – 6pm"), ("Sunday and Monday", "Closed")])},
          quotes=[("Twelve weeks on and my roots still look intentional.", "Client, 2025", True),
                  ("The only salon that listened when I said ‘low maintenance’.", "Client, 2024", True)],
          extra=[(2, timeline("Your first colour appointment", [
@@ -999,8 +1024,26 @@ VERSIONS["spa"] = [
                    actions=[("Book a spa day", "book.htm"), ("Spa days and prices", "treatments.htm")],
                    caption="The rooftop pool at dusk."),
          sub=[("Hair", "Thermal pools"), ("Cuts, colour and styling for every length.", "Three pools fed by warm spring water."),
-              ("Hands and feet", "Steam and sauna"), ("Manicures and pedicures with natural polishes.", "Aromatherapy steam rooms and a cedar sauna.")],
-         prices=1.5,
+              ("Hands and feet", "Steam and sauna"), ("Manicures and pedicures with natural polishes.", "Aromatherapy steam rooms and a cedar sauna."),
+              ("Massage and facials in two quiet rooms.", "Massage, wraps and facials in six treatment rooms."), ("The salon", "The spa")],
+         sections={
+             ("treatments.htm", "page_head"): dict(title="Spa days and prices",
+                                                  intro="Every visit includes the thermal pools, steam rooms and sauna, with a robe, towels and slippers."),
+             ("treatments.htm", "priced"): dict(groups=[
+                 ("Spa days", [("Twilight spa", "£55", "Three hours from 6pm, pools only"),
+                               ("Half-day spa", "£85", "Four hours, with a 25-minute treatment"),
+                               ("Full spa day", "£145", "All day, with a 55-minute treatment and lunch"),
+                               ("Spa day for two", "£275", "Full day for two, with a glass of fizz on the roof")]),
+                 ("Treatments", [("Hot-stone massage", "£85", "60 minutes"), ("Aromatherapy massage", "£75", "55 minutes"),
+                                 ("Mineral facial", "£70", "50 minutes"), ("Seaweed body wrap", "£65", "45 minutes")]),
+                 ("Food", [("Lunch on the terrace", "£22", "Two courses"), ("Afternoon tea", "£26", "From 2pm")])]),
+             ("book.htm", "page_head"): dict(title="Book a spa day", intro="Tell us the day and who is coming; we confirm by text and email."),
+             ("book.htm", "contact"): dict(form_title="Your spa day", fields=[
+                 ("text", "Your name", "name"), ("tel", "Mobile number", "tel"),
+                 ("select", "Spa day", "treatment", ["Twilight spa", "Half-day spa", "Full spa day", "Spa day for two", "Treatment only"]),
+                 ("date", "Preferred date", "date"), ("textarea-optional", "Guests’ names and any health needs (optional)", "notes")],
+                 hours=[("Every day", "9am – 9.30pm"), ("Pools close", "9pm"), ("Christmas Day", "Closed")],
+                 note="Guests must be 16 or over. Please bring swimwear.")},
          quotes=[("The best birthday present I have ever been given.", "Guest, 2025", True),
                  ("Floating on the roof with the abbey bells ringing. Unforgettable.", "Guest, 2024", True)],
          extra=[(2, location("Finding the spa", [
@@ -1020,8 +1063,23 @@ VERSIONS["fitness"] = [
          hero=dict(eyebrow="Four people to a coach", title="Coached strength, four people to a coach",
                    lead="Squat, bench and deadlift taught properly, with a programme written for you and a coach who watches every rep.",
                    caption="Competition platforms and calibrated plates."),
-         sub=[("Running club", "Competition prep"), ("Tuesday and Thursday evenings, all paces.", "For lifters entering their first meet.")],
-         prices=1.3,
+         sub=[("Open gym", "Competition prep"), ("Racks, platforms and dumbbells, free to members outside classes.", "Peaking plans and a coach at your first meet."),
+              ("Short, hard sessions with kettlebells and boxes.", "Accessory work that keeps your joints happy."), ("The gym", "The warehouse")],
+         sections={
+             ("home", "stats"): dict(title="On the platform", items=[("4", "lifters to a coach"), ("3", "competition platforms"),
+                                                                     ("38", "members at national meets"), ("52", "club records set")]),
+             ("classes.htm", "page_head"): dict(title="Coaching sessions", intro="Sessions run in twelve-week blocks; each has four lifters and one coach."),
+             ("classes.htm", "table"): dict(head=["Time", "Monday", "Tuesday", "Thursday", "Saturday"], rows=[
+                 ("7am", "Squat and bench", "–", "Deadlift", "–"), ("12pm", "–", "Technique clinic", "–", "–"),
+                 ("6pm", "Squat and bench", "Deadlift", "Squat and bench", "–"), ("7.30pm", "Deadlift", "Squat and bench", "Competition prep", "–"),
+                 ("10am", "–", "–", "–", "Open platform")]),
+             ("join.htm", "page_head"): dict(title="Coaching and prices", intro="Start with a free assessment. Twelve-week blocks, no joining fee."),
+             ("join.htm", "form"): dict(title="Book a free assessment", button="Book assessment", fields=[
+                 ("text", "Your name", "name"), ("email", "Email address", "email"), ("tel", "Mobile number", "tel"),
+                 ("select", "Lifting so far", "experience", ["Never lifted", "Lift in a gym", "Have competed"])])},
+         cards=[dict(title="Twice a week", text="Two coached sessions a week and your own programme.", facts=["Groups of four"], price="£85 a month", button="Start", href="#free-week"),
+                dict(title="Three times a week", tag="Most popular", text="Three coached sessions and a programme review each block.", facts=["Groups of four", "Meet coaching"], price="£115 a month", button="Start", href="#free-week"),
+                dict(title="Online programme", text="A programme written for you, with video checks each week.", facts=["Train anywhere"], price="£40 a month", button="Start", href="#free-week")],
          extra=[(2, faq("New to lifting?", [
              ("Do I need to be fit already?", "No. Everyone starts with an empty bar and a coach beside them."),
              ("Is it only for competitors?", "Most members never compete; they just want to be strong."),
@@ -1032,8 +1090,19 @@ VERSIONS["fitness"] = [
          hero=dict(eyebrow="Women only · First week free", title="Strength training built for women",
                    lead="Coached barbell classes for women of every age and size, with a crèche on weekday mornings.",
                    caption="Crèche on weekdays, 9am to noon."),
-         sub=[("Running club", "Mum and baby strength"), ("Tuesday and Thursday evenings, all paces.", "Bring the baby; we have a mat for them.")],
-         prices=0.9,
+         sub=[("Open gym", "Kettlebells"), ("Racks, platforms and dumbbells, free to members outside classes.", "Swings, carries and presses, ten women to a class.")],
+         sections={
+             ("home", "stats"): dict(title="Since 2020", items=[("850", "women coached"), ("8", "women per class at most"),
+                                                                ("30", "classes a week"), ("5", "women coaches")]),
+             ("classes.htm", "table"): dict(head=["Time", "Monday", "Tuesday", "Thursday", "Saturday"], rows=[
+                 ("6.30am", "Barbell basics", "Kettlebells", "Barbell basics", "–"), ("9.30am", "Mum and baby strength", "Strength over 50", "Mum and baby strength", "–"),
+                 ("6.30pm", "Kettlebells", "Barbell basics", "Strength over 50", "–"), ("9am", "–", "–", "–", "Open gym with a coach")]),
+             ("join.htm", "form"): dict(fields=[
+                 ("text", "Your name", "name"), ("email", "Email address", "email"), ("tel", "Mobile number", "tel"),
+                 ("select", "Experience", "experience", ["New to training", "Back after a baby", "Some experience"])])},
+         cards=[dict(title="Daytime", text="Classes before 4pm, with the crèche on weekday mornings.", facts=["Crèche included"], price="£29 a month", button="Join", href="#free-week"),
+                dict(title="Unlimited", tag="Most popular", text="Every class, every day.", facts=["All 30 classes"], price="£45 a month", button="Join", href="#free-week"),
+                dict(title="Mum and baby", text="Two baby-friendly classes a week.", facts=["Babies up to crawling"], price="£25 a month", button="Try a free week", href="#free-week")],
          extra=[(3, stats("Our members", [("18–74", "ages"), ("600", "women training"), ("2", "crèche mornings a week"), ("0", "mirrors")]))]),
     dict(tagline="24-hour gym with classes",
          description="%s is a 24-hour gym in Bristol with classes, no contract and no joining fee.",
@@ -1043,7 +1112,21 @@ VERSIONS["fitness"] = [
                    lead="Train at 5am or midnight, join a class when you want company and leave whenever you like: monthly, no joining fee.",
                    actions=[("Try a free week", "join.htm"), ("Class times", "classes.htm")],
                    caption="Staffed 6am to 10pm, open always."),
-         prices=0.6,
+         sub=[("The gym", "The engine shed")],
+         sections={
+             ("home", "stats"): dict(title="Always open", items=[("24", "hours a day"), ("3,400", "members"),
+                                                                 ("60", "classes a week"), ("120", "training stations")]),
+             ("classes.htm", "page_head"): dict(title="Class times", intro="Classes are included in every membership; book a bike or a mat in the app."),
+             ("classes.htm", "table"): dict(head=["Time", "Monday", "Wednesday", "Friday", "Sunday"], rows=[
+                 ("6am", "Spin", "HIIT", "Spin", "–"), ("12.30pm", "Circuits", "Core", "Circuits", "–"),
+                 ("6pm", "HIIT", "Spin", "Boxfit", "–"), ("7.15pm", "Yoga", "Barbell basics", "Yoga", "–"), ("10am", "–", "–", "–", "Stretch and mobility")]),
+             ("join.htm", "page_head"): dict(title="Memberships", intro="Monthly, no contract and no joining fee. Start with a free week."),
+             ("join.htm", "form"): dict(fields=[
+                 ("text", "Your name", "name"), ("email", "Email address", "email"), ("tel", "Mobile number", "tel"),
+                 ("select", "When will you train?", "experience", ["Early morning", "Daytime", "Evening", "Late night"])])},
+         cards=[dict(title="Off-peak", text="10am to 4pm and 10pm to 6am.", facts=["Classes in those hours"], price="£18 a month", button="Join", href="#free-week"),
+                dict(title="Anytime", tag="Most popular", text="Every hour, every class.", facts=["All 60 classes", "Bring a friend on Sundays"], price="£25 a month", button="Join", href="#free-week"),
+                dict(title="Day pass", text="One visit, with any class that day.", facts=["Valid 24 hours"], price="£7", button="Try a free week", href="#free-week")],
          extra=[(3, timeline("Your first month", [
              ("Day 1", "Induction", "Twenty minutes with a coach: the kit, the app and a plan."),
              ("Week 2", "Try a class", "Any class, any time, included."),
