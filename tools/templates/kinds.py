@@ -628,9 +628,9 @@ def wedding(name, v):
                                          ("7pm", "Cake and dancing", "Band until 11.30pm."),
                                          ("Midnight", "Carriages", "Taxis booked to Stow and Bourton.")])),
                 ("features", dict(alt=True, title="Staying nearby", items=[
-                    ("The Old Mill", "Five minutes’ walk; we have held ten rooms.", "cottage", "A cottage"),
-                    ("Stow-on-the-Wold", "Ten minutes by taxi, plenty of inns.", "house", "A village house"),
-                    ("Camping", "Bring a tent to the paddock – showers provided.", "fruit-tree", "A tree")])),
+                    ("The Old Mill", "Five minutes’ walk; we have held ten rooms."),
+                    ("Stow-on-the-Wold", "Ten minutes by taxi, plenty of inns."),
+                    ("Camping", "Bring a tent to the paddock – showers provided.")])),
             ]),
             page("rsvp.htm", "RSVP", [
                 head("RSVP", "Please reply by 1 June 2026."),

@@ -733,6 +733,15 @@ VERSIONS["wedding"] = [
               ("Taxis booked to Stow and Bourton.", "Taxis booked to the hotels."), ("Drinks in the orchard.", "Drinks and snacks in the foyer."),
               ("Camping", "Family homes"), ("Bring a tent to the paddock – showers provided.", "Aunties have offered spare rooms: ask us.")],
          small_print="With love from Priya and Tom, and both our families.",
+         sections={
+             ("day.htm", "page_head"): dict(title="The plan for both days", intro="Friday is family and henna; Saturday is everyone. Come to both."),
+             ("day.htm", "timeline"): dict(items=[
+                 ("Friday 7pm", "Mehndi night", "Henna, food and music at Priya’s parents’ house."),
+                 ("Saturday 10am", "Baraat", "Tom arrives with a drummer and a great deal of dancing."),
+                 ("11am", "Ceremony", "In the Grand Hall, with both families."),
+                 ("1pm", "Wedding lunch", "A thali from Priya’s aunties and a roast from Tom’s mum."),
+                 ("7pm", "Reception", "Speeches, cake and a DJ until midnight."),
+                 ("Midnight", "Carriages", "Taxis booked to the hotels.")])},
          extra=[(2, location("Getting to the hall", [
              ("By train", "Leicester station, then ten minutes by taxi up the Golden Mile."),
              ("By car", "Free parking behind the hall for 200 cars; overflow at the leisure centre."),
@@ -755,6 +764,15 @@ VERSIONS["wedding"] = [
               ("The Old Mill", "The Radisson, Royal Mile"), ("Stow-on-the-Wold", "Old town flats"),
               ("Camping", "Early trains"), ("Bring a tent to the paddock – showers provided.", "The last train south is at 9.40pm; stay if you can.")],
          small_print="With love from Grace and Oliver.",
+         sections={
+             ("day.htm", "page_head"): dict(title="The plan for the day", intro="It is dark by four, so the day starts early and ends late."),
+             ("day.htm", "timeline"): dict(items=[
+                 ("2.30pm", "Guests arrive", "Mulled wine in the courtyard."),
+                 ("3pm", "Ceremony", "By candlelight in the concert room."),
+                 ("4pm", "Whisky and photographs", "Among the harpsichords of the music museum."),
+                 ("5.30pm", "Dinner", "Three courses at long tables, haggis optional."),
+                 ("8pm", "Cake and ceilidh", "A band and a caller until the bells."),
+                 ("12.30am", "Carriages", "Taxis booked to the hotels.")])},
          extra=[(2, faq("Winter practicalities", [
              ("What should I wear?", "Black tie optional, kilts welcome, warm coat essential."),
              ("Will there be a ceilidh caller?", "Yes, so nobody needs to know the dances."),
@@ -775,6 +793,19 @@ VERSIONS["wedding"] = [
               ("Ring Alice", "Ring Hannah"), ("Taxis booked to Stow and Bourton.", "Minibus to Seahouses."),
               ("The Old Mill", "The Lord Crewe"), ("Stow-on-the-Wold", "Seahouses")],
          small_print="With love from Hannah and Jo.",
+         sections={
+             ("day.htm", "page_head"): dict(title="The plan for the day", intro="Tide times permitting. Bring a jumper: it is Northumberland."),
+             ("day.htm", "timeline"): dict(items=[
+                 ("12.30pm", "Gather at the dunes", "Follow the bunting from the village green."),
+                 ("1pm", "Ceremony", "On the beach, or the hall if it pours."),
+                 ("2pm", "Paddling and photographs", "Towels provided; the North Sea is not warm."),
+                 ("4pm", "Fish and chips", "In the village hall, fried in Seahouses."),
+                 ("7pm", "Cake and band", "A ceilidh band until 11pm."),
+                 ("11pm", "Minibus", "To Seahouses and the Lord Crewe.")]),
+             ("day.htm", "features"): dict(items=[
+                 ("The Lord Crewe", "In the village, two minutes from the hall; ask for the wedding rate."),
+                 ("Seahouses", "Ten minutes by the minibus, with guest houses and a harbour."),
+                 ("Camping at Waren Mill", "Ten minutes’ drive; we have booked twenty pitches.")])},
          extra=[(2, prose("About gifts", [
              "Your company is the gift. If you would like to give something, we are collecting for the Northumberland Wildlife Trust, who look after the dunes where we are getting married.",
              "There will be a jar at the hall, or ask us for the details."], alt=True))]),
@@ -797,7 +828,24 @@ VERSIONS["conference"] = [
               ("Gareth Price", "Rob Ellery"), ("Market gardener", "Head teacher"), ("An acre that feeds 80 families.", "A school that teaches outdoors every afternoon."),
               ("Lin Chen", "Sian Howells"), ("Chef", "Forest school leader"), ("Cooking with what the farm gives you.", "Maths in the woods, with sticks."),
               ("Lunch in the market hall", "Lunch on the lawn"), ("market hall", "resource fair")],
-         prices=0.7,
+         sections={
+             ("home", "stats"): dict(title="One Saturday", items=[("8", "talks"), ("6", "outdoor sessions"), ("60", "schools"), ("400", "teachers")]),
+             ("home", "cta"): dict(title="Early tickets until 30 April", text="Save £15 and choose your outdoor sessions first."),
+             ("programme.htm", "page_head"): dict(title="Programme", intro="Talks in the mansion; outdoor sessions in the park, whatever the weather."),
+             ("programme.htm", "table"): dict(head=["Time", "Session", "Where"], rows=[
+                 ("8.45am", "Registration and tea", "Mansion hall"), ("9.15am", "Welcome: why outside?", "Ballroom"),
+                 ("9.45am", "What children learn outside that they miss inside", "Ballroom"), ("11am", "Outdoor sessions, first round", "The park"),
+                 ("12.30pm", "Lunch on the lawn and the resource fair", "Lawn"), ("1.30pm", "A school that teaches outdoors every afternoon", "Ballroom"),
+                 ("2.30pm", "Outdoor sessions, second round", "The park"), ("3.45pm", "Maths in the woods, with sticks", "Woodland"),
+                 ("4.30pm", "Certificates and close", "Ballroom")]),
+             ("tickets.htm", "page_head"): dict(title="Tickets", intro="Prices include lunch and a certificate for six hours of professional development."),
+             ("tickets.htm", "form"): dict(fields=[
+                 ("text", "Your name", "name"), ("email", "Email address", "email"),
+                 ("select", "Ticket", "ticket", ["Teacher", "School group of four", "Student teacher"]), ("number", "How many", "count"),
+                 ("select", "Paying by", "pay", ["Card", "Invoice to the school"])])},
+         cards=[dict(title="Teacher", text="All talks, two outdoor sessions and lunch.", facts=["Lunch included", "Certificate"], price="£65", button="Buy", href="#buy"),
+                dict(title="School group of four", tag="Best value", text="Four teachers from one school.", facts=["Lunch included", "Certificates", "Invoice accepted"], price="£220", button="Buy", href="#buy"),
+                dict(title="Student teacher", text="Trainees on a teaching course.", facts=["Lunch included"], price="£25", button="Buy", href="#buy")],
          extra=[(3, faq("For schools", [
              ("Can our school pay by invoice?", "Yes: choose ‘invoice’ and we will send it to your finance office."),
              ("Is it all outside?", "Half of it. Bring a coat; the talks are in the mansion."),
@@ -810,8 +858,27 @@ VERSIONS["conference"] = [
                    lead="A grower, a chef and a scientist each evening, then dinner cooked from what they talked about. Come to one or all four.",
                    actions=[("Book seats", "tickets.htm"), ("The four evenings", "programme.htm")],
                    caption="Supper in the Halls, 2025."),
-         sub=[("Twelve talks", "Twelve talks over four evenings"), ("Day ticket", "One evening"), ("Day and workshop", "All four evenings")],
-         prices=0.6,
+         sections={
+             ("home", "stats"): dict(title="Four evenings", items=[("12", "talks"), ("4", "suppers"), ("80", "seats a night"), ("9", "farms on the menu")]),
+             ("home", "cta"): dict(title="Book by 1 September", text="Supper seats go first: book early and tell us what you cannot eat.", button="Book seats"),
+             ("programme.htm", "page_head"): dict(title="The four evenings", intro="Talks from 6pm in the Blackfriars’ Hall, then supper at 8pm at the long tables."),
+             ("programme.htm", "table"): dict(head=["Thursday", "Talks", "Supper"], rows=[
+                 ("1 October", "Soil: a grower, a soil ecologist and a chef", "Beetroot, barley and Norfolk beef"),
+                 ("8 October", "Grain: old wheats and the bakers who use them", "Bread, butter and a long-cooked stew"),
+                 ("15 October", "Fish: the North Sea, now and next", "Cromer crab and smoked herring"),
+                 ("22 October", "Fruit: Norfolk orchards and their cider", "Pork, apples and cider")]),
+             ("tickets.htm", "page_head"): dict(title="Seats", intro="Supper is cooked for a set number, so every seat is booked ahead. Tell us about allergies when you book."),
+             ("tickets.htm", "form"): dict(title="Reserve seats", fields=[
+                 ("text", "Your name", "name"), ("email", "Email address", "email"),
+                 ("select", "Seat", "ticket", ["One evening", "All four evenings", "Talks only"]),
+                 ("select", "Evening", "evening", ["1 October: Soil", "8 October: Grain", "15 October: Fish", "22 October: Fruit", "All four"]),
+                 ("number", "How many", "count"), ("textarea-optional", "Allergies or food we should know about (optional)", "food")])},
+         people=[("Dr Nell Harrow", "Soil ecologist", "", "What lives under a field, and why chefs should care."),
+                 ("Tom Aldous", "Miller and baker", "", "Old wheats, and the bread they make."),
+                 ("Priya Nair", "Chef", "", "Cooks each evening’s supper from the talk.")],
+         cards=[dict(title="One evening", text="Three talks and a three-course supper.", facts=["Supper included"], price="£42", button="Book", href="#buy"),
+                dict(title="All four evenings", tag="Best value", text="A seat at every talk and every supper.", facts=["Four suppers", "Same seat each week"], price="£150", button="Book", href="#buy"),
+                dict(title="Talks only", text="The talks, without supper.", facts=["Any one evening"], price="£12", button="Book", href="#buy")],
          extra=[(2, timeline("The four evenings", [
              ("1 October", "Soil", "What lives under a field, and why chefs should care."),
              ("8 October", "Grain", "Old wheats, new bakers."),
@@ -825,8 +892,26 @@ VERSIONS["conference"] = [
                    lead="Three days of talks, hands-on workshops and evenings round the fire for smallholders and those who dream of being one.",
                    actions=[("Get a weekend ticket", "tickets.htm"), ("See the programme", "programme.htm")],
                    caption="Camping in the hay meadow."),
-         sub=[("One day", "One weekend"), ("Day ticket", "Weekend ticket"), ("Day and workshop", "Weekend and workshop")],
-         prices=1.3,
+         sections={
+             ("home", "stats"): dict(title="One weekend", items=[("3", "days"), ("16", "talks"), ("10", "hands-on workshops"), ("250", "campers")]),
+             ("home", "cta"): dict(title="Early tickets until 30 June", text="Save £25 and pick your workshops before anyone else."),
+             ("programme.htm", "page_head"): dict(title="The weekend", intro="Talks in the big barn; workshops in the yard, sheds and orchard. Bring boots."),
+             ("programme.htm", "table"): dict(head=["When", "Session", "Where"], rows=[
+                 ("Friday 4pm", "Camp opens; supper round the fire", "Hay meadow"), ("Saturday 9am", "Talks: starting out on ten acres", "Big barn"),
+                 ("Saturday 2pm", "Workshops: hedge laying, shearing, cheese", "Yard and sheds"), ("Saturday 8pm", "Ceilidh", "Big barn"),
+                 ("Sunday 9am", "Talks: selling what you grow", "Big barn"), ("Sunday 11am", "Workshops: scything, bees, chickens", "Orchard"),
+                 ("Sunday 3pm", "Farewell cider", "Hay meadow")]),
+             ("tickets.htm", "page_head"): dict(title="Weekend tickets", intro="Prices include camping and Saturday supper. Children under five come free."),
+             ("tickets.htm", "form"): dict(fields=[
+                 ("text", "Your name", "name"), ("email", "Email address", "email"),
+                 ("select", "Ticket", "ticket", ["Weekend ticket", "Weekend and workshops", "Under 18"]), ("number", "How many", "count"),
+                 ("select", "Staying", "camp", ["Own tent", "Bell tent for two", "Not camping"])])},
+         people=[("Megan Pryce", "Sheep farmer, Radnorshire", "", "Ten acres, forty ewes and a day job."),
+                 ("Dafydd Rees", "Hedge layer", "", "Laying a Welsh border hedge, step by step."),
+                 ("Dr Sara Lloyd", "Farm vet", "", "Keeping a small flock healthy.")],
+         cards=[dict(title="Weekend ticket", text="All talks, a pitch in the meadow and Saturday supper.", facts=["Camping included"], price="£120", button="Buy", href="#buy"),
+                dict(title="Weekend and workshops", tag="Best value", text="Everything, plus two hands-on workshops.", facts=["Camping included", "Two workshops"], price="£165", button="Buy", href="#buy"),
+                dict(title="Under 18", text="With a paying adult.", facts=["Camping included"], price="£30", button="Buy", href="#buy")],
          extra=[(3, testimonial("I came with a notebook of questions and left with a plan, three new friends and some chickens.",
                                 "A smallholder from Ceredigion, 2025", "From last year"))]),
 ]
