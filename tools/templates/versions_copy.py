@@ -935,6 +935,11 @@ VERSIONS["comingsoon"] = [
                "We are turning an old sweet shop into a bookshop, with a story room upstairs."),
               ("Expect new and second-hand books, readings on Thursday evenings and very good scones.",
                "Expect picture books, first chapters, readings every Saturday and a beanbag for every child.")],
+         sections={("opening.htm", "timeline"): dict(items=[
+             ("Saturday", "First story time", "Stories and squash from 10am; every child takes a bookmark home."),
+             ("Monday", "Story time", "Picture books for under-fives at 10am."),
+             ("Thursday", "Puppet show", "An old York legend told with puppets, 4pm. Free tickets."),
+             ("Sunday", "Book swap", "Bring a book you have outgrown and take another home, 10am – 1pm.")])},
          extra=[(1, prose("Who we are", [
              "We are two former primary teachers who spent twenty years reading aloud and decided to keep doing it.",
              "Schools will be able to book the story room free on weekday mornings."], alt=True))]),
@@ -952,6 +957,11 @@ VERSIONS["comingsoon"] = [
                "We are turning an old umbrella shop into a plant shop with eight tables among the ferns."),
               ("Expect new and second-hand books, readings on Thursday evenings and very good scones.",
                "Expect house plants for every windowsill, honest advice and very good flapjacks.")],
+         sections={("opening.htm", "timeline"): dict(items=[
+             ("Friday", "Opening morning", "Coffee on the house and a cutting for the first hundred, from 10am."),
+             ("Monday", "Repotting class", "Bring a tired plant; we bring the compost, 6pm."),
+             ("Thursday", "Plant doctor evening", "Ask our grower about yellow leaves and gnats, 7pm. Free tickets."),
+             ("Sunday", "Cuttings swap", "Bring cuttings in a jar and take others home, 11am – 2pm.")])},
          extra=[(1, location("Where we are", [
              ("Where", "Thornton’s Arcade, between Briggate and Lands Lane, under the clock."),
              ("From the station", "Eight minutes’ walk up Briggate.")], "leeds-arcade", "Thornton’s Arcade, Leeds."))]),
@@ -969,6 +979,11 @@ VERSIONS["comingsoon"] = [
                "We are turning an old tailor’s shop into a stationery shop with a print room at the back."),
               ("Expect new and second-hand books, readings on Thursday evenings and very good scones.",
                "Expect notebooks, fountain pens, a zine library and a print studio for hire.")],
+         sections={("opening.htm", "timeline"): dict(items=[
+             ("Saturday", "Opening print jam", "Print a poster on the risograph and take it home, from 11am."),
+             ("Monday", "Zine-making morning", "Scissors, glue and a photocopier, 10am."),
+             ("Thursday", "Riso printing taster", "An hour on the press for four people, 6pm. Free tickets."),
+             ("Sunday", "Pen testing club", "Try every fountain pen in the shop, with tea, noon – 3pm.")])},
          extra=[(1, faq("About the print studio", [
              ("Do I need experience?", "No: book a taster first and we will show you the machine."),
              ("What does it cost?", "£25 an hour with ink and paper for 200 prints."),
