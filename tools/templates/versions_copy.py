@@ -859,7 +859,7 @@ VERSIONS["conference"] = [
                    actions=[("Book seats", "tickets.htm"), ("The four evenings", "programme.htm")],
                    caption="Supper in the Halls, 2025."),
          sections={
-             ("home", "stats"): dict(title="Four evenings", items=[("12", "talks"), ("4", "suppers"), ("80", "seats a night"), ("9", "farms on the menu")]),
+             ("home", "stats"): dict(title="This autumn", items=[("12", "talks"), ("4", "suppers"), ("80", "seats a night"), ("9", "farms on the menu")]),
              ("home", "cta"): dict(title="Book by 1 September", text="Supper seats go first: book early and tell us what you cannot eat.", button="Book seats"),
              ("programme.htm", "page_head"): dict(title="The four evenings", intro="Talks from 6pm in the Blackfriars’ Hall, then supper at 8pm at the long tables."),
              ("programme.htm", "table"): dict(head=["Thursday", "Talks", "Supper"], rows=[
@@ -872,7 +872,8 @@ VERSIONS["conference"] = [
                  ("text", "Your name", "name"), ("email", "Email address", "email"),
                  ("select", "Seat", "ticket", ["One evening", "All four evenings", "Talks only"]),
                  ("select", "Evening", "evening", ["1 October: Soil", "8 October: Grain", "15 October: Fish", "22 October: Fruit", "All four"]),
-                 ("number", "How many", "count"), ("textarea-optional", "Allergies or food we should know about (optional)", "food")])},
+                 ("number", "How many", "count"), ("textarea-optional", "Allergies or food we should know about (optional)", "food")],
+                 note="We email a receipt; unpaid seats are held for seven days.")},
          people=[("Dr Nell Harrow", "Soil ecologist", "", "What lives under a field, and why chefs should care."),
                  ("Tom Aldous", "Miller and baker", "", "Old wheats, and the bread they make."),
                  ("Priya Nair", "Chef", "", "Cooks each evening’s supper from the talk.")],
@@ -1215,7 +1216,8 @@ VERSIONS["fitness"] = [
          description="%s coaches powerlifting and strength in small groups of four, in Leeds.",
          blurb="Strength coaching in groups of four, in a warehouse gym in Leeds.",
          contact=(["Unit 3, Cross Green Works", "Leeds LS9 0SG"], "01632 960 967", "lift@example.org"),
-         hero=dict(eyebrow="Four people to a coach", title="Coached strength, four people to a coach",
+         hero=dict(eyebrow="Powerlifting · Leeds", title="Coached strength, four people to a coach",
+                   actions=[("Book a free assessment", "join.htm"), ("Coaching times", "classes.htm")],
                    lead="Squat, bench and deadlift taught properly, with a programme written for you and a coach who watches every rep.",
                    caption="Competition platforms and calibrated plates."),
          sub=[("Open gym", "Competition prep"), ("Racks, platforms and dumbbells, free to members outside classes.", "Peaking plans and a coach at your first meet."),
