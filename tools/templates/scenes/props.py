@@ -1015,6 +1015,65 @@ def hall(c, shot, rng, aspect):
                margin=0.95, aspect=aspect)
 
 
+@scene
+def suppertable(c, shot, rng, aspect):
+    import kit
+    roles = shot["roles"]
+    kit.studio(shot["wall"], shot["floor"], light=1.3, warm=0.4)
+    table = Part("table")
+    wood = clay(WOOD, 0.6)
+    box(table, (3.2, 0.9, 0.05), loc=(0, 0, 0.72), mat=wood, bevel=0.01)
+    for x in (-1.5, 1.5):
+        for y in (-0.38, 0.38):
+            box(table, (0.06, 0.06, 0.72), loc=(x, y, 0), mat=clay(DARK_WOOD, 0.6), bevel=0.005)
+    box(table, (3.0, 0.3, 0.004), loc=(0, 0, 0.77), mat=clay(c or roles["accent"], 0.8), bevel=0)
+    plate = clay("#f7f5ef", 0.3)
+    for i in range(5):
+        x = -1.2 + i * 0.6
+        for y in (-0.3, 0.3):
+            cylinder(table, 0.12, 0.015, loc=(x, y, 0.77), mat=plate, bevel=0.005)
+            sphere(table, 0.05, loc=(x, y, 0.79), scale=(1, 0.8, 0.45), mat=clay(["#b5542d", "#6b8f3c", "#c8961c"][(i + (y > 0)) % 3], 0.6))
+            lathe(table, [(0, 0), (0.03, 0), (0.03, 0.004), (0.004, 0.01), (0.004, 0.08), (0.035, 0.11), (0.04, 0.16), (0, 0.16)],
+                  loc=(x + 0.17, y * 0.7, 0.77), mat=glass())
+        # a candle between each pair of places
+        cylinder(table, 0.02, 0.18, loc=(x + 0.3, 0, 0.77), mat=clay("#f4efe2", 0.5))
+        sphere(table, 0.012, loc=(x + 0.3, 0, 0.97), scale=(1, 1, 1.8), mat=material("#ffc35a", emit=6.0))
+    # chairs only on the far side, so nothing hides the places laid for supper
+    for i in range(5):
+        _chair(table, mix(roles["deep"], "#ffffff", 0.3), (-1.2 + i * 0.6, 0.72, 0), rot=math.pi)
+    kit.camera([table], elevation=36, azimuth=rng.uniform(-8, 8), lens=45, focus=table, fstop=4.0, margin=0.95, aspect=aspect)
+
+
+@scene
+def belltent(c, shot, rng, aspect):
+    import kit
+    roles = shot["roles"]
+    kit.studio(mix(roles["soft"], "#bcd9ef", 0.6), mix(LEAF, "#a9c47f", 0.5), light=1.1)
+    camp = Part("camp")
+    canvas = clay("#efe6d2", 0.8)
+    cylinder(camp, 1.2, 0.7, mat=canvas, bevel=0.02, steps=48)
+    cylinder(camp, 1.2, 1.3, loc=(0, 0, 0.7), r2=0.05, mat=canvas, bevel=0.01, steps=48)
+    cylinder(camp, 0.04, 0.25, loc=(0, 0, 1.95), mat=clay(DARK_WOOD))
+    box(camp, (0.6, 0.02, 0.95), loc=(0, -1.19, 0), mat=clay("#3a2e25", 0.9), bevel=0.0)
+    box(camp, (1.2, 0.02, 0.06), loc=(0, -1.2, 0.66), mat=clay(c or roles["accent"], 0.6), bevel=0.0)
+    for a in range(8):
+        ang = 2 * math.pi * a / 8
+        tube(camp, (1.2 * math.cos(ang), 1.2 * math.sin(ang), 0.7), (1.9 * math.cos(ang), 1.9 * math.sin(ang), 0.0), 0.006, mat=clay("#d8cfbc"))
+    fire = Part("fire")
+    for k in range(5):
+        ang = 2 * math.pi * k / 5
+        sphere(fire, 0.09, loc=(0.3 * math.cos(ang), 0.3 * math.sin(ang), 0.05), scale=(1, 0.9, 0.6), mat=clay("#7d7a73", 0.7))
+    for k in range(3):
+        ang = math.pi * k / 3
+        tube(fire, (-0.22 * math.cos(ang), -0.22 * math.sin(ang), 0.03), (0.22 * math.cos(ang), 0.22 * math.sin(ang), 0.09), 0.035, mat=clay(DARK_WOOD))
+    cylinder(fire, 0.12, 0.32, loc=(0, 0, 0.06), r2=0.0, mat=material("#ff9a2e", emit=4.0), steps=12)
+    cylinder(fire, 0.07, 0.22, loc=(0.05, 0.02, 0.06), r2=0.0, mat=material("#ffd25a", emit=5.0), steps=10)
+    camp.attach(fire, loc=(1.6, -1.5, 0))
+    for x, y in ((0.9, -2.2), (2.4, -1.9)):
+        box(camp, (0.7, 0.4, 0.38), loc=(x, y, 0), rot=(0, 0, 0.4 * (x - 1.5)), mat=clay("#d9b865", 0.9), bevel=0.03)
+    kit.camera([camp], elevation=16, azimuth=rng.uniform(-8, 8), lens=40, focus=camp, fstop=5.6, margin=0.95, aspect=aspect)
+
+
 # ------------------------------------------------------------------ bookshop (coming soon)
 
 def _book(part, colour, loc, w=0.03, d=0.15, h=0.22, rot=(0, 0, 0)):
@@ -1103,6 +1162,67 @@ def ladder(c, roles, rng):
     return p
 
 
+@prop
+def monstera(c, roles, rng):
+    p = Part("monstera")
+    pot = clay(c, 0.5)
+    lathe(p, [(0, 0), (0.08, 0), (0.1, 0.17), (0.105, 0.18), (0.098, 0.185), (0, 0.17)], mat=pot)
+    lathe(p, [(0, 0.16), (0.095, 0.16), (0.095, 0.17), (0, 0.175)], mat=clay("#4a3526", 0.9))
+    for i in range(9):
+        a = 2 * math.pi * i / 9 + rng.uniform(-0.2, 0.2)
+        reach = rng.uniform(0.14, 0.24)
+        h = rng.uniform(0.3, 0.5)
+        tip = (reach * math.cos(a), reach * math.sin(a), h)
+        tube(p, (0, 0, 0.17), tip, 0.005, mat=clay("#5d8a3c", 0.6))
+        green = LEAF if i % 2 else mix(LEAF, "#1b3a1b", 0.35)
+        sphere(p, 0.075, loc=tip, scale=(1.1, 0.75, 0.12), rot=(0.5 * math.sin(a), -0.5 * math.cos(a), a + math.pi / 2), mat=clay(green, 0.55))
+    return p
+
+
+@prop
+def cactuspot(c, roles, rng):
+    p = Part("cactuspot")
+    lathe(p, [(0, 0), (0.055, 0), (0.06, 0.08), (0.064, 0.09), (0, 0.09)], mat=clay(c, 0.5))
+    green = clay(mix(LEAF, "#7aa35a", 0.4), 0.6)
+    sphere(p, 0.04, loc=(0, 0, 0.16), scale=(1, 1, 2.0), mat=green)
+    sphere(p, 0.022, loc=(0.045, 0, 0.17), scale=(1, 1, 1.8), rot=(0, 0.4, 0), mat=green)
+    sphere(p, 0.018, loc=(-0.04, 0.01, 0.2), scale=(1, 1, 1.7), rot=(0, -0.4, 0), mat=green)
+    sphere(p, 0.01, loc=(0, 0, 0.24), mat=clay("#f08fb0", 0.5))
+    return p
+
+
+@prop
+def notepads(c, roles, rng):
+    p = Part("notepads")
+    cols = [c, roles["deep"] if roles["deep"] != c else roles["accent"], mix(c, "#ffffff", 0.5)]
+    z = 0
+    for i, col in enumerate(cols):
+        w, d, h = 0.15 - 0.02 * i, 0.21 - 0.025 * i, 0.014
+        pad = Part("pad")
+        box(pad, (w, d, h), mat=clay(col, 0.6), bevel=0.004)
+        box(pad, (w - 0.006, d + 0.001, h - 0.005), loc=(0.004, 0, 0.0025), mat=clay(PAPER, 0.85), bevel=0.001)
+        box(pad, (0.006, d + 0.002, h + 0.002), loc=(w / 2 - 0.025, 0, -0.001), mat=clay("#222222", 0.5), bevel=0.001)
+        p.attach(pad, loc=(0, 0, z), rot=(0, 0, rng.uniform(-0.15, 0.15)))
+        z += h
+    return p
+
+
+@prop
+def inkandpen(c, roles, rng):
+    p = Part("inkandpen")
+    # a square ink bottle and a fountain pen lying in front of it
+    box(p, (0.06, 0.06, 0.05), loc=(0, 0.05, 0), mat=glass(), bevel=0.008)
+    box(p, (0.054, 0.054, 0.03), loc=(0, 0.05, 0.003), mat=shine(c, 0.15), bevel=0.006)
+    cylinder(p, 0.018, 0.025, loc=(0, 0.05, 0.05), mat=clay("#1f1f1f", 0.4), bevel=0.003)
+    pen = Part("pen")
+    cylinder(pen, 0.007, 0.1, rot=(0, math.pi / 2, 0), mat=shine(c, 0.2), bevel=0.002)
+    cylinder(pen, 0.0075, 0.06, loc=(0.1, 0, 0), rot=(0, math.pi / 2, 0), mat=shine("#1f1f1f", 0.2), bevel=0.002)
+    cylinder(pen, 0.0045, 0.03, loc=(0.0, 0, 0), rot=(0, -math.pi / 2, 0), r2=0.001, mat=metal(BRASS, 0.25), bevel=0.001)
+    box(pen, (0.05, 0.003, 0.002), loc=(0.13, 0.006, 0.007), mat=metal(BRASS, 0.25), bevel=0.001)
+    p.attach(pen, loc=(-0.02, -0.03, 0.008), rot=(0, 0, 0.3))
+    return p
+
+
 # ------------------------------------------------------------------ dental practice
 
 @prop
@@ -1176,8 +1296,12 @@ def scissors(c, roles, rng):
     prism(p, [(0, -0.006), (0.14, -0.001), (0.14, 0.002), (0, 0.006)], 0.003, loc=(0, 0, 0.003), rot=(0, 0, 0.12), mat=steel, bevel=0.001)
     prism(p, [(0, -0.006), (0.14, -0.002), (0.14, 0.001), (0, 0.006)], 0.003, loc=(0, 0, 0.0), rot=(0, 0, -0.12), mat=steel, bevel=0.001)
     cylinder(p, 0.005, 0.009, mat=steel)
-    for a, r in ((0.3, 0.018), (-0.3, 0.014)):
-        torus(p, r, 0.0035, loc=(-0.045 * math.cos(a) - 0.01, -0.045 * math.sin(a), 0.004), mat=steel)
+    grip = shine(c or "#2b2b2b", 0.3)
+    for a, r in ((0.3, 0.019), (-0.3, 0.016)):
+        cx, cy = -0.045 * math.cos(a) - 0.01, -0.045 * math.sin(a)
+        torus(p, r, 0.0055, loc=(cx, cy, 0.004), mat=grip)
+        # the shank joins each ring to the pivot
+        tube(p, (0.004, 0, 0.004), (cx + r * 0.8, cy * 0.6, 0.004), 0.004, mat=steel)
     return p
 
 
@@ -1211,6 +1335,108 @@ def creamjar(c, roles, rng):
     lathe(p, [(0, 0.055), (0.05, 0.055), (0.052, 0.06), (0.052, 0.078), (0.048, 0.082), (0, 0.082)],
           mat=material(BRASS, rough=0.3, metal=1.0))
     return p
+
+
+@prop
+def spatowels(c, roles, rng):
+    p = Part("spatowels")
+    cloth = clay(c, 0.95)
+    fold = clay(mix(c, "#000000", 0.12), 0.95)
+    # three rolled towels in a small pyramid, ends towards the camera
+    for x, z in ((-0.046, 0.042), (0.046, 0.042), (0.0, 0.118)):
+        cylinder(p, 0.042, 0.22, loc=(x, 0.11, z), rot=(math.pi / 2, 0, 0), mat=cloth, bevel=0.012)
+        torus(p, 0.026, 0.004, loc=(x, -0.111, z), rot=(math.pi / 2, 0, 0), mat=fold)
+        torus(p, 0.012, 0.003, loc=(x, -0.111, z), rot=(math.pi / 2, 0, 0), mat=fold)
+    for i in range(3):
+        sphere(p, 0.009, loc=(0.005 * i - 0.004, 0.02 * i - 0.02, 0.168), scale=(2.2, 1, 0.8), rot=(0, 0, 0.7 * i), mat=clay(LEAF, 0.6))
+    return p
+
+
+@prop
+def nailpolish(c, roles, rng):
+    p = Part("nailpolish")
+    cols = [c, mix(c, "#ffffff", 0.45), roles["deep"] if roles["deep"] != c else roles["accent"], "#f1d2cc"]
+    for i, col in enumerate(cols):
+        x, y = (i - 1.5) * 0.05, 0.015 * (i % 2)
+        box(p, (0.036, 0.036, 0.05), loc=(x, y, 0), mat=shine(col, 0.12), bevel=0.008)
+        cylinder(p, 0.008, 0.008, loc=(x, y, 0.05), mat=clay(PAPER, 0.4), bevel=0.002)
+        cylinder(p, 0.011, 0.05, loc=(x, y, 0.058), mat=shine("#1d1d1d", 0.2), bevel=0.004)
+    return p
+
+
+@prop
+def tintbowl(c, roles, rng):
+    p = Part("tintbowl")
+    lathe(p, [(0, 0), (0.04, 0), (0.075, 0.05), (0.072, 0.052), (0.037, 0.006), (0, 0.006)], mat=clay("#f2f0ea", 0.4))
+    lathe(p, [(0, 0.03), (0.058, 0.03), (0.062, 0.036), (0, 0.04)], mat=shine(c, 0.2))
+    brush = Part("brush")
+    box(brush, (0.2, 0.012, 0.006), loc=(0.02, 0, 0), mat=clay("#2b2b2b", 0.4), bevel=0.003)
+    box(brush, (0.012, 0.05, 0.02), loc=(-0.08, 0, 0.01), mat=clay("#2b2b2b", 0.4), bevel=0.003)
+    box(brush, (0.006, 0.046, 0.024), loc=(-0.08, 0, 0.028), mat=clay(c, 0.6), bevel=0.002)
+    p.attach(brush, loc=(0.06, 0.01, 0.055), rot=(0, -0.15, 0.35))
+    return p
+
+
+@prop
+def saunabucket(c, roles, rng):
+    p = Part("saunabucket")
+    wood = clay(WOOD, 0.6)
+    dark = clay(DARK_WOOD, 0.6)
+    # a slatted bench top, the bucket and ladle standing on it
+    for i in range(4):
+        box(p, (0.62, 0.07, 0.025), loc=(0, -0.12 + i * 0.08, 0.0), mat=wood if i % 2 else clay(mix(WOOD, "#ffffff", 0.15), 0.6), bevel=0.005)
+    for x in (-0.26, 0.26):
+        box(p, (0.05, 0.3, 0.02), loc=(x, 0, -0.02), mat=dark, bevel=0.004)
+    lathe(p, [(0, 0.025), (0.085, 0.025), (0.1, 0.18), (0.094, 0.18), (0.08, 0.035), (0, 0.035)], loc=(-0.1, 0.02, 0), mat=wood)
+    for z, r in ((0.06, 0.09), (0.15, 0.098)):
+        torus(p, r, 0.005, loc=(-0.1, 0.02, z), mat=metal(BRASS, 0.35))
+    lathe(p, [(0, 0.02), (0.045, 0.02), (0.05, 0.065), (0, 0.065)], loc=(0.14, 0.0, 0), mat=dark)
+    tube(p, (0.14, 0.0, 0.06), (0.0, 0.02, 0.2), 0.008, mat=dark)
+    for i in range(3):
+        sphere(p, 0.03, loc=(0.2 + 0.02 * i, 0.09 - 0.03 * i, 0.04), scale=(1, 0.8, 0.6), mat=clay(["#6b6d6a", "#8a8780", "#55524c"][i], 0.7))
+    return p
+
+
+@scene
+def thermalpool(c, shot, rng, aspect):
+    import kit
+    roles = shot["roles"]
+    kit.studio(shot["wall"], shot["floor"], light=1.1)
+    deck = clay(mix(shot["floor"], "#ffffff", 0.25), 0.6)
+    tile = clay(mix(c or roles["accent"], "#ffffff", 0.55), 0.35)
+    water = material(mix(c or roles["accent"], "#3fa7c9", 0.6), rough=0.05)
+    pool = Part("pool")
+    # the rim round a sunken basin of water
+    box(pool, (3.2, 0.3, 0.2), loc=(0, 0.95, 0), mat=deck, bevel=0.02)
+    box(pool, (3.2, 0.3, 0.2), loc=(0, -0.95, 0), mat=deck, bevel=0.02)
+    box(pool, (0.3, 2.2, 0.2), loc=(-1.45, 0, 0), mat=deck, bevel=0.02)
+    box(pool, (0.3, 2.2, 0.2), loc=(1.45, 0, 0), mat=deck, bevel=0.02)
+    box(pool, (2.62, 1.62, 0.16), loc=(0, 0, 0), mat=tile, bevel=0.01)
+    box(pool, (2.6, 1.6, 0.01), loc=(0, 0, 0.16), mat=water, bevel=0.0)
+    for k in range(5):
+        box(pool, (2.4 - k * 0.5, 0.012, 0.002), loc=(0.1 * k - 0.2, -0.55 + k * 0.26, 0.171), mat=material("#ffffff", rough=0.1, emit=0.15), bevel=0.0)
+    for x in (0.95, 1.2):
+        tube(pool, (x, -1.0, 0.2), (x, -1.0, 0.75), 0.02, mat=metal(STEEL, 0.2))
+        torus(pool, 0.14, 0.02, loc=(x, -0.86, 0.75), rot=(0, math.pi / 2, 0), angle=math.pi / 2, mat=metal(STEEL, 0.2))
+    towels = spatowels(mix(roles["soft"], "#ffffff", 0.5), roles, rng)
+    pool.attach(towels, loc=(-1.2, -1.35, 0.0), scale=2.2)
+    corner = Part("corner")
+    # a second basket of towels beside the steps, where the detail picture looks
+    for x in (0.95, 1.2):
+        tube(corner, (x, -1.0, 0.2), (x, -1.0, 0.75), 0.02, mat=metal(STEEL, 0.2))
+    corner.attach(spatowels(mix(roles["soft"], "#ffffff", 0.5), roles, rng), loc=(1.65, -1.3, 0.0), scale=2.2)
+    box(corner, (1.0, 0.5, 0.2), loc=(1.1, -0.75, 0), mat=water, bevel=0.0)
+    for x in (-1.8, 1.8):
+        plant = Part("plant")
+        lathe(plant, [(0, 0), (0.16, 0), (0.2, 0.5), (0, 0.5)], mat=clay(roles["deep"], 0.5))
+        for i in range(8):
+            a = 2 * math.pi * i / 8
+            sphere(plant, 0.17, loc=(0.1 * math.cos(a), 0.1 * math.sin(a), 0.6 + 0.12 * (i % 3)), mat=clay(LEAF, 0.6))
+        pool.attach(plant, loc=(x, 1.1, 0.0))
+    if shot["slot"] == "hero":
+        kit.camera([pool], elevation=30, azimuth=rng.uniform(-12, 12), lens=35, focus=pool, fstop=5.6, margin=0.95, aspect=aspect)
+    else:
+        kit.camera([corner], elevation=24, azimuth=-25, lens=40, focus=corner, fstop=4.0, margin=1.6, aspect=aspect)
 
 
 # ------------------------------------------------------------------ gym
@@ -1260,6 +1486,26 @@ def plyobox(c, roles, rng):
     box(p, (0.46, 0.36, 0.02), loc=(0, 0, 0.42), mat=clay("#2a2a2a", 0.8), bevel=0.008)
     for x in (-0.12, 0.12):
         box(p, (0.12, 0.01, 0.035), loc=(x, -0.2, 0.3), mat=clay(mix(c, "#000000", 0.35)), bevel=0.012)
+    return p
+
+
+@prop
+def loadedbar(c, roles, rng):
+    p = Part("loadedbar")
+    bar = Part("bar")
+    steel = metal(STEEL, 0.3)
+    r = 0.225
+    tube(bar, (-1.0, 0, r), (1.0, 0, r), 0.014, mat=steel)
+    for side in (-1, 1):
+        # two bumper plates and a smaller black one on each sleeve
+        for k, (w, rad, col) in enumerate(((0.06, r, c), (0.06, r, mix(c, "#000000", 0.25)), (0.04, 0.15, "#232323"))):
+            x = side * (0.6 + 0.065 * k) - (w if side < 0 else 0)
+            cylinder(bar, rad, w, loc=(x, 0, r), rot=(0, math.pi / 2, 0), mat=clay(col, 0.5), bevel=0.01)
+            cylinder(bar, 0.03, w + 0.004, loc=(x - 0.002, 0, r), rot=(0, math.pi / 2, 0), mat=steel, bevel=0.002)
+        cylinder(bar, 0.026, 0.03, loc=(side * 0.56 - (0.03 if side < 0 else 0), 0, r), rot=(0, math.pi / 2, 0), mat=steel, bevel=0.004)
+        tube(bar, (side * 0.75, 0, r), (side * 1.0, 0, r), 0.025, mat=steel)
+    # lying at an angle, so the plates show their faces
+    p.attach(bar, rot=(0, 0, 0.55))
     return p
 
 
