@@ -880,11 +880,11 @@ VERSIONS["conference"] = [
          cards=[dict(title="One evening", text="Three talks and a three-course supper.", facts=["Supper included"], price="£42", button="Book", href="#buy"),
                 dict(title="All four evenings", tag="Best value", text="A seat at every talk and every supper.", facts=["Four suppers", "Same seat each week"], price="£150", button="Book", href="#buy"),
                 dict(title="Talks only", text="The talks, without supper.", facts=["Any one evening"], price="£12", button="Book", href="#buy")],
-         extra=[(2, timeline("The four evenings", [
+         extra=[(3, timeline("The four evenings", [
              ("1 October", "Soil", "What lives under a field, and why chefs should care."),
              ("8 October", "Grain", "Old wheats, new bakers."),
              ("15 October", "Fish", "The North Sea, now and next."),
-             ("22 October", "Fruit", "Norfolk orchards, and the cider they make.")], alt=True))]),
+             ("22 October", "Fruit", "Norfolk orchards, and the cider they make.")]))]),
     dict(tagline="Camping weekend · Powys",
          description="%s: a camping weekend of talks and workshops for smallholders, in Powys.",
          blurb="A weekend for people with a few acres and big plans: talks, workshops and a campfire.",
@@ -1183,6 +1183,7 @@ VERSIONS["spa"] = [
               ("Hands and feet", "Steam and sauna"), ("Manicures and pedicures with natural polishes.", "Aromatherapy steam rooms and a cedar sauna."),
               ("Massage and facials in two quiet rooms.", "Massage, wraps and facials in six treatment rooms."), ("The salon", "The spa")],
          sections={
+             ("home", "features"): dict(title="The spa"),
              ("treatments.htm", "page_head"): dict(title="Spa days and prices",
                                                   intro="Every visit includes the thermal pools, steam rooms and sauna, with a robe, towels and slippers."),
              ("treatments.htm", "priced"): dict(groups=[

@@ -84,7 +84,7 @@ PROPS = {
     "gift": ("a gift box tied with a {c} ribbon", "gift boxes", "accent"),
     # conference
     "hall": ("a stage with a lectern and a blank screen before rows of {c} chairs", "", "accent"),
-    "suppertable": ("a long supper table laid with plates, glasses and candles, a {c} runner and chairs either side", "", "accent"),
+    "suppertable": ("a long supper table laid with plates, glasses and candles, a {c} runner and chairs along the far side", "", "accent"),
     "belltent": ("a canvas bell tent in a meadow with a campfire and hay bales", "", "accent"),
     "lectern": ("a {c} lectern with a microphone", "lecterns", "accent"),
     "chairs": ("rows of {c} chairs", "rows of chairs", "accent"),
