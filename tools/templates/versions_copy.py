@@ -731,7 +731,10 @@ VERSIONS["wedding"] = [
               ("In the meadow, or the barn if it rains.", "In the Grand Hall, with both families."), ("Please reply by 1 June 2026.", "Please reply by 1 March 2027."),
               ("Please reply by 1 June", "Please reply by 1 March"), ("Ring Alice", "Ring Priya"),
               ("Taxis booked to Stow and Bourton.", "Taxis booked to the hotels."), ("Drinks in the orchard.", "Drinks and snacks in the foyer."),
-              ("Camping", "Family homes"), ("Bring a tent to the paddock – showers provided.", "Aunties have offered spare rooms: ask us.")],
+              ("Camping", "Family homes"), ("Bring a tent to the paddock – showers provided.", "Aunties have offered spare rooms: ask us."),
+              ("Five minutes’ walk; we have held ten rooms.", "Across the road from the hall; twenty rooms held at a family rate."),
+              ("Ten minutes by taxi, plenty of inns.", "Fifteen minutes by taxi, with hotels for every budget."),
+              ("We cannot wait to celebrate with the people we love most.", "Two families, one party: we cannot wait to see you all on the dance floor.")],
          small_print="With love from Priya and Tom, and both our families.",
          sections={
              ("day.htm", "page_head"): dict(title="The plan for both days", intro="Friday is family and henna; Saturday is everyone. Come to both."),
@@ -762,7 +765,10 @@ VERSIONS["wedding"] = [
               ("Please reply by 1 June 2026.", "Please reply by 1 October 2026."), ("Please reply by 1 June", "Please reply by 1 October"),
               ("Ring Alice", "Ring Grace"), ("Taxis booked to Stow and Bourton.", "Taxis booked to the hotels."),
               ("The Old Mill", "The Radisson, Royal Mile"), ("Stow-on-the-Wold", "Old town flats"),
-              ("Camping", "Early trains"), ("Bring a tent to the paddock – showers provided.", "The last train south is at 9.40pm; stay if you can.")],
+              ("Camping", "Early trains"), ("Bring a tent to the paddock – showers provided.", "The last train south is at 9.40pm; stay if you can."),
+              ("Five minutes’ walk; we have held ten rooms.", "Eight minutes up the hill; ask for the wedding rate."),
+              ("Ten minutes by taxi, plenty of inns.", "Holiday flats all around the hall, many with a view of the castle."),
+              ("We cannot wait to celebrate with the people we love most.", "Come and keep us warm on the longest night of the year.")],
          small_print="With love from Grace and Oliver.",
          sections={
              ("day.htm", "page_head"): dict(title="The plan for the day", intro="It is dark by four, so the day starts early and ends late."),
@@ -791,7 +797,8 @@ VERSIONS["wedding"] = [
               ("A long table in the barn.", "Fish and chips in the village hall."), ("Drinks in the orchard.", "Gather at the dunes."),
               ("Please reply by 1 June 2026.", "Please reply by 1 April 2027."), ("Please reply by 1 June", "Please reply by 1 April"),
               ("Ring Alice", "Ring Hannah"), ("Taxis booked to Stow and Bourton.", "Minibus to Seahouses."),
-              ("The Old Mill", "The Lord Crewe"), ("Stow-on-the-Wold", "Seahouses")],
+              ("The Old Mill", "The Lord Crewe"), ("Stow-on-the-Wold", "Seahouses"),
+              ("We cannot wait to celebrate with the people we love most.", "Bring a jumper and an appetite: the chips are on us.")],
          small_print="With love from Hannah and Jo.",
          sections={
              ("day.htm", "page_head"): dict(title="The plan for the day", intro="Tide times permitting. Bring a jumper: it is Northumberland."),
@@ -842,7 +849,8 @@ VERSIONS["conference"] = [
              ("tickets.htm", "form"): dict(fields=[
                  ("text", "Your name", "name"), ("email", "Email address", "email"),
                  ("select", "Ticket", "ticket", ["Teacher", "School group of four", "Student teacher"]), ("number", "How many", "count"),
-                 ("select", "Paying by", "pay", ["Card", "Invoice to the school"])])},
+                 ("select", "Paying by", "pay", ["Card", "Invoice to the school"])],
+                 note="We email an invoice to you or your school; places are held for fourteen days.")},
          cards=[dict(title="Teacher", text="All talks, two outdoor sessions and lunch.", facts=["Lunch included", "Certificate"], price="£65", button="Buy", href="#buy"),
                 dict(title="School group of four", tag="Best value", text="Four teachers from one school.", facts=["Lunch included", "Certificates", "Invoice accepted"], price="£220", button="Buy", href="#buy"),
                 dict(title="Student teacher", text="Trainees on a teaching course.", facts=["Lunch included"], price="£25", button="Buy", href="#buy")],
@@ -906,7 +914,8 @@ VERSIONS["conference"] = [
              ("tickets.htm", "form"): dict(fields=[
                  ("text", "Your name", "name"), ("email", "Email address", "email"),
                  ("select", "Ticket", "ticket", ["Weekend ticket", "Weekend and workshops", "Under 18"]), ("number", "How many", "count"),
-                 ("select", "Staying", "camp", ["Own tent", "Bell tent for two", "Not camping"])])},
+                 ("select", "Staying", "camp", ["Own tent", "Bell tent for two", "Not camping"])],
+                 note="We email a receipt now and directions to the farm in August.")},
          people=[("Megan Pryce", "Sheep farmer, Radnorshire", "", "Ten acres, forty ewes and a day job."),
                  ("Dafydd Rees", "Hedge layer", "", "Laying a Welsh border hedge, step by step."),
                  ("Dr Sara Lloyd", "Farm vet", "", "Keeping a small flock healthy.")],
@@ -936,9 +945,11 @@ VERSIONS["comingsoon"] = [
                "We are turning an old sweet shop into a bookshop, with a story room upstairs."),
               ("Expect new and second-hand books, readings on Thursday evenings and very good scones.",
                "Expect picture books, first chapters, readings every Saturday and a beanbag for every child.")],
-         sections={("opening.htm", "timeline"): dict(items=[
+         sections={("opening.htm", "page_head"): dict(title="Opening week", intro="A week of stories to celebrate. All free; the puppet show needs a ticket."),
+                   ("about.htm", "page_head"): dict(title="What we are making", intro="A bookshop where children choose the stories."),
+                   ("opening.htm", "timeline"): dict(items=[
              ("Saturday", "First story time", "Stories and squash from 10am; every child takes a bookmark home."),
-             ("Monday", "Story time", "Picture books for under-fives at 10am."),
+             ("Monday", "Story time", "Rhymes and picture books for babies and toddlers, 10am."),
              ("Thursday", "Puppet show", "An old York legend told with puppets, 4pm. Free tickets."),
              ("Sunday", "Book swap", "Bring a book you have outgrown and take another home, 10am – 1pm.")])},
          extra=[(1, prose("Who we are", [
@@ -958,7 +969,8 @@ VERSIONS["comingsoon"] = [
                "We are turning an old umbrella shop into a plant shop with eight tables among the ferns."),
               ("Expect new and second-hand books, readings on Thursday evenings and very good scones.",
                "Expect house plants for every windowsill, honest advice and very good flapjacks.")],
-         sections={("opening.htm", "timeline"): dict(items=[
+         sections={("opening.htm", "page_head"): dict(title="Opening week", intro="Four green days to celebrate. All free; the plant doctor needs a ticket."),
+                   ("opening.htm", "timeline"): dict(items=[
              ("Friday", "Opening morning", "Coffee on the house and a cutting for the first hundred, from 10am."),
              ("Monday", "Repotting class", "Bring a tired plant; we bring the compost, 6pm."),
              ("Thursday", "Plant doctor evening", "Ask our grower about yellow leaves and gnats, 7pm. Free tickets."),
@@ -980,7 +992,8 @@ VERSIONS["comingsoon"] = [
                "We are turning an old tailor’s shop into a stationery shop with a print room at the back."),
               ("Expect new and second-hand books, readings on Thursday evenings and very good scones.",
                "Expect notebooks, fountain pens, a zine library and a print studio for hire.")],
-         sections={("opening.htm", "timeline"): dict(items=[
+         sections={("opening.htm", "page_head"): dict(title="Opening week", intro="Four days of printing, drawing and pen talk. All free; the riso taster needs a ticket."),
+                   ("opening.htm", "timeline"): dict(items=[
              ("Saturday", "Opening print jam", "Print a poster on the risograph and take it home, from 11am."),
              ("Monday", "Zine-making morning", "Scissors, glue and a photocopier, 10am."),
              ("Thursday", "Riso printing taster", "An hour on the press for four people, 6pm. Free tickets."),
@@ -1045,7 +1058,9 @@ VERSIONS["clinic"] = [
                    caption="Clear aligners: most treatments take six to nine months."),
          sub=[("Nervous patients welcome", "See it first"), ("Longer appointments and a dentist who explains every step.", "A 3D scan shows your new smile before treatment starts."),
               ("Step-free access", "Spread the cost"), ("Ground-floor surgeries and a hearing loop at reception.", "Interest-free payments over twelve months."),
-              ("Child examination", "Whitening consultation")],
+              ("Child examination", "Whitening consultation"), ("Evening appointments", "Evenings and Saturdays"),
+              ("Until 7.30pm on Tuesdays and Thursdays.", "Until 7pm Monday to Thursday, and Saturday mornings."),
+              ("Four dentists, two hygienists and the best receptionists in Yorkshire.", "Two dentists, an orthodontist and a coordinator who talks you through every price.")],
          sections={
              ("home", "table"): dict(rows=[("Monday to Thursday", "9am – 7pm"), ("Friday", "9am – 5pm"), ("Saturday", "10am – 2pm, by appointment")]),
              ("treatments.htm", "page_head"): dict(title="Treatments and fees", intro="A private practice: every plan comes with a fixed price, and can be spread over twelve months interest-free."),
@@ -1122,7 +1137,7 @@ VERSIONS["spa"] = [
          sub=[("Hair", "Massage"), ("Cuts, colour and styling for every length.", "Deep tissue, Swedish and pregnancy massage."),
               ("Hands and feet", "Reflexology"), ("Manicures and pedicures with natural polishes.", "An hour for the feet that rests everything else."),
               ("Treatment rooms", "Facials"), ("Massage and facials in two quiet rooms.", "With organic products made in Yorkshire."),
-              ("The salon", "The rooms")],
+              ("The salon", "The rooms"), ("Tell us when suits you and we will confirm by text.", "Choose a treatment and a day; we will confirm by text within the hour.")],
          sections={
              ("treatments.htm", "page_head"): dict(title="Treatments and prices",
                                                   intro="Every treatment starts with a short talk about how you are, and ends with tea in the garden room."),
@@ -1151,6 +1166,8 @@ VERSIONS["spa"] = [
                    actions=[("Book a colour consultation", "book.htm"), ("Prices", "treatments.htm")],
                    caption="Free consultations and skin tests, every day."),
          sub=[("Hands and feet", "Cuts"), ("Manicures and pedicures with natural polishes.", "Precision cuts that work with your colour."),
+              ("Cuts, colour and styling for every length.", "Balayage, highlights and bold colour, planned with you."),
+              ("Tell us when suits you and we will confirm by text.", "Start with a free consultation; we will confirm by text."),
               ("Treatment rooms", "Colour care"), ("Massage and facials in two quiet rooms.", "Glosses and treatments to keep colour fresh.")],
          sections={
              ("treatments.htm", "page_head"): dict(title="Colour, cuts and prices",
@@ -1222,7 +1239,8 @@ VERSIONS["fitness"] = [
                    lead="Squat, bench and deadlift taught properly, with a programme written for you and a coach who watches every rep.",
                    caption="Competition platforms and calibrated plates."),
          sub=[("Open gym", "Competition prep"), ("Racks, platforms and dumbbells, free to members outside classes.", "Peaking plans and a coach at your first meet."),
-              ("Short, hard sessions with kettlebells and boxes.", "Accessory work that keeps your joints happy."), ("The gym", "The warehouse")],
+              ("Short, hard sessions with kettlebells and boxes.", "Accessory work that keeps your joints happy."), ("The gym", "The warehouse"),
+              ("Barbell basics, coached lift by lift.", "Squat, bench and deadlift, four lifters to a coach.")],
          sections={
              ("home", "stats"): dict(title="On the platform", items=[("4", "lifters to a coach"), ("3", "competition platforms"),
                                                                      ("38", "members at national meets"), ("52", "club records set")]),
@@ -1248,18 +1266,22 @@ VERSIONS["fitness"] = [
          hero=dict(eyebrow="Women only · First week free", title="Strength training built for women",
                    lead="Coached barbell classes for women of every age and size, with a crèche on weekday mornings.",
                    caption="Crèche on weekdays, 9am to noon."),
-         sub=[("Open gym", "Kettlebells"), ("Racks, platforms and dumbbells, free to members outside classes.", "Swings, carries and presses, ten women to a class.")],
+         sub=[("Open gym", "Kettlebells"), ("Racks, platforms and dumbbells, free to members outside classes.", "Swings, carries and presses, ten women to a class."),
+              ("Barbell basics, coached lift by lift.", "Barbell lifts taught from the empty bar up, by women coaches."),
+              ("Short, hard sessions with kettlebells and boxes.", "Circuits with boxes and bands, adapted for every body."),
+              ("Book through the members’ app or at the desk.", "Book at the desk or by text; the crèche needs a day’s notice."),
+              ("Start with a free week. No joining fee, cancel with a month’s notice.", "Your first week is free. No joining fee, and pause for a month whenever you need.")],
          sections={
              ("home", "stats"): dict(title="Since 2020", items=[("850", "women coached"), ("8", "women per class at most"),
                                                                 ("30", "classes a week"), ("5", "women coaches")]),
              ("classes.htm", "table"): dict(head=["Time", "Monday", "Tuesday", "Thursday", "Saturday"], rows=[
                  ("6.30am", "Barbell basics", "Kettlebells", "Barbell basics", "–"), ("9.30am", "Mum and baby strength", "Strength over 50", "Mum and baby strength", "–"),
                  ("6.30pm", "Kettlebells", "Barbell basics", "Strength over 50", "–"), ("9am", "–", "–", "–", "Open gym with a coach")]),
-             ("join.htm", "form"): dict(fields=[
+             ("join.htm", "form"): dict(title="Book your free week", fields=[
                  ("text", "Your name", "name"), ("email", "Email address", "email"), ("tel", "Mobile number", "tel"),
                  ("select", "Experience", "experience", ["New to training", "Back after a baby", "Some experience"])])},
          cards=[dict(title="Daytime", text="Classes before 4pm, with the crèche on weekday mornings.", facts=["Crèche included"], price="£29 a month", button="Join", href="#free-week"),
-                dict(title="Unlimited", tag="Most popular", text="Every class, every day.", facts=["All 30 classes"], price="£45 a month", button="Join", href="#free-week"),
+                dict(title="Unlimited", tag="Most popular", text="Every class, and the crèche on weekday mornings.", facts=["All 30 classes"], price="£45 a month", button="Join", href="#free-week"),
                 dict(title="Mum and baby", text="Two baby-friendly classes a week.", facts=["Babies up to crawling"], price="£25 a month", button="Try a free week", href="#free-week")],
          extra=[(3, stats("Our members", [("18–74", "ages"), ("600", "women training"), ("2", "crèche mornings a week"), ("0", "mirrors")]))]),
     dict(tagline="24-hour gym with classes",
@@ -1270,7 +1292,10 @@ VERSIONS["fitness"] = [
                    lead="Train at 5am or midnight, join a class when you want company and leave whenever you like: monthly, no joining fee.",
                    actions=[("Try a free week", "join.htm"), ("Class times", "classes.htm")],
                    caption="Staffed 6am to 10pm, open always."),
-         sub=[("The gym", "The engine shed")],
+         sub=[("The gym", "The engine shed"), ("Barbell basics, coached lift by lift.", "Racks and platforms, with a coach on the floor at busy times."),
+              ("Short, hard sessions with kettlebells and boxes.", "Spin, HIIT and circuits, included in every membership."),
+              ("Racks, platforms and dumbbells, free to members outside classes.", "Open through the night, with a key fob and staff on call."),
+              ("Claim your free week", "Start your free week")],
          sections={
              ("home", "stats"): dict(title="Always open", items=[("24", "hours a day"), ("3,400", "members"),
                                                                  ("60", "classes a week"), ("120", "training stations")]),
