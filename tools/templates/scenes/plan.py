@@ -84,6 +84,7 @@ PROPS = {
     "gift": ("a gift box tied with a {c} ribbon", "gift boxes", "accent"),
     # conference
     "hall": ("a stage with a lectern and a blank screen before rows of {c} chairs", "", "accent"),
+    "logcircle": ("a ring of tree stumps round a basket of pine cones, a {c} board on an easel and a tree, outdoors", "", "deep"),
     "suppertable": ("a long supper table laid with plates, glasses and candles, a {c} runner and chairs along the far side", "", "accent"),
     "belltent": ("a canvas bell tent in a meadow with a campfire and hay bales", "", "accent"),
     "lectern": ("a {c} lectern with a microphone", "lecterns", "accent"),
@@ -254,7 +255,7 @@ PLAN = {
     ],
     "conference": [
         ("scene hall",),
-        ("group lectern",),
+        ("scene logcircle",),
         ("scene suppertable",),
         ("scene belltent",),
     ],

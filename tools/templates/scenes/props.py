@@ -1074,6 +1074,43 @@ def belltent(c, shot, rng, aspect):
     kit.camera([camp], elevation=16, azimuth=rng.uniform(-8, 8), lens=40, focus=camp, fstop=5.6, margin=0.95, aspect=aspect)
 
 
+@scene
+def logcircle(c, shot, rng, aspect):
+    import kit
+    roles = shot["roles"]
+    kit.studio(mix(roles["soft"], "#cfe3f2", 0.6), mix(LEAF, "#b5cf8a", 0.55), light=1.15, wall_y=3.6)
+    glade = Part("glade")
+    bark = clay(DARK_WOOD, 0.8)
+    cut = clay("#d9b98a", 0.7)
+    # stumps in a ring for a class to sit on
+    for k in range(9):
+        a = 2 * math.pi * k / 9
+        x, y = 1.3 * math.cos(a), 1.0 * math.sin(a)
+        h = rng.uniform(0.32, 0.42)
+        cylinder(glade, 0.16, h, loc=(x, y, 0), mat=bark, bevel=0.01, steps=20)
+        cylinder(glade, 0.15, 0.01, loc=(x, y, h), mat=cut, bevel=0.0, steps=20)
+    # a teacher's board on an easel at the head of the circle
+    board = Part("board")
+    box(board, (0.9, 0.04, 0.6), loc=(0, 0, 0.75), mat=clay(c or roles["deep"], 0.7), bevel=0.01)
+    box(board, (0.96, 0.05, 0.04), loc=(0, 0, 0.72), mat=clay(WOOD), bevel=0.005)
+    for x in (-0.35, 0.35):
+        tube(board, (x, -0.1, 0), (x * 0.9, 0.0, 1.45), 0.02, mat=clay(WOOD))
+    tube(board, (0, 0.45, 0), (0, 0.03, 1.4), 0.02, mat=clay(WOOD))
+    glade.attach(board, loc=(0, 1.6, 0))
+    # a tree behind, and a basket of pine cones in the middle
+    tree = Part("tree")
+    cylinder(tree, 0.12, 1.6, mat=bark, steps=16)
+    for i in range(7):
+        a = 2 * math.pi * i / 7
+        sphere(tree, 0.5, loc=(0.35 * math.cos(a), 0.35 * math.sin(a), 1.9 + 0.25 * (i % 3)), mat=clay(LEAF if i % 2 else mix(LEAF, "#7aa35a", 0.4), 0.7))
+    glade.attach(tree, loc=(2.0, 2.0, 0))
+    lathe(glade, [(0, 0), (0.18, 0), (0.22, 0.16), (0.2, 0.17), (0, 0.02)], mat=clay("#c49a5c", 0.8))
+    for i in range(6):
+        a = 2 * math.pi * i / 6
+        sphere(glade, 0.05, loc=(0.09 * math.cos(a), 0.09 * math.sin(a), 0.17), scale=(1, 1, 1.4), mat=clay("#7a5234", 0.8))
+    kit.camera([glade], elevation=22, azimuth=rng.uniform(-8, 8), lens=38, focus=glade, fstop=5.6, margin=0.95, aspect=aspect)
+
+
 # ------------------------------------------------------------------ bookshop (coming soon)
 
 def _book(part, colour, loc, w=0.03, d=0.15, h=0.22, rot=(0, 0, 0)):
