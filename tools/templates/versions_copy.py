@@ -1639,7 +1639,7 @@ VERSIONS["estate"] = [
              [("Top floor, 9 Mount Ephraim", ["1 bedroom", "Furnished"], "£1,050 a month"),
               ("Hollybank, Southborough", ["4 bedrooms", "Double garage"], "£2,400 a month"),
               ("Garden Cottage, Rusthall", ["2 bedrooms", "Log burner"], "£1,400 a month")]),
-             ("valuation.htm", "contact"): dict(hours=[("Monday to Friday", "9am – 6pm"), ("Saturday", "10am – 2pm"), ("Tenants’ repairs line", "Every day, 24 hours")]),
+             ("valuation.htm", "contact"): dict(form_title="Book a rental valuation", hours=[("Monday to Friday", "9am – 6pm"), ("Saturday", "10am – 2pm"), ("Tenants’ repairs line", "Every day, 24 hours")]),
              ("home", "stats"): dict(items=[("4", "days to let, on average"), ("620", "homes managed"),
                                                ("96%", "of tenants renew"), ("24/7", "repairs line")])},
          extra=[(3, testimonial("Six years, two tenants and not one phone call I did not want. That is the job done well.",
@@ -1687,7 +1687,7 @@ VERSIONS["estate"] = [
               ("Plot 4, Yateley Green", ["3 bedrooms", "Town house"], "£385,000"),
               ("Beech House, Fleet", ["3 bedrooms", "Garage"], "£425,000")]),
              ("valuation.htm", "contact"): dict(hours=[("Monday to Wednesday", "9am – 6pm"), ("Thursday", "9am – 8pm, for after-work viewings"), ("Friday and Saturday", "9am – 5pm")]),
-             ("home", "stats"): dict(items=[("420", "first homes sold"), ("5%", "smallest deposit we have seen work"),
+             ("home", "stats"): dict(items=[("420", "first homes sold"), ("5%", "deposit is enough for most of our buyers"),
                                                ("12", "weeks from offer to keys"), ("30", "minutes with our mortgage adviser, free")])},
          extra=[(3, faq("Buying your first home", [
              ("How much deposit do I need?", "Usually at least 5% of the price; our adviser will show you what you can borrow."),

@@ -308,7 +308,7 @@ PLAN = {
     ],
     "charity": [
         ("group sapling seedling*2 wateringcan", "close sapling wateringcan"),
-        ("group sapling:accent wateringcan seedling", "close wateringcan seedling"),
+        ("row sapling*2 seedling:deep", "close wateringcan seedling"),
         ("group apples sapling", "flat apples"),
         ("row seedling*3 wateringcan", "close seedling"),
     ],
