@@ -1542,10 +1542,10 @@ VERSIONS["school"] = [
                  ("Italian for beginners", "Thursday evenings, with a film night each term."),
                  ("Japanese from scratch", "Writing and speaking, at a gentle pace.")]),
              ("courses.htm", "page_head"): dict(intro="Fees cover all ten weeks and the course book. Concessions are half price."),
-             ("courses.htm", "table"): dict(rows=[('Spanish for beginners', 'Tuesday 7 – 9pm', '22 September', '£125'), ('Italian for beginners', 'Thursday 7 – 9pm', '24 September', '£125'), ('Japanese from scratch', 'Monday 6.30 – 8.30pm', '21 September', '£135'), ('French conversation', 'Wednesday 7 – 9pm', '23 September', '£125'), ('German improvers', 'Tuesday 6 – 7.30pm', '22 September', '£110'), ('Mandarin for beginners', 'Saturday 10am – 12pm', '26 September', '£135')]),
+             ("courses.htm", "table"): dict(rows=[('Spanish for beginners', 'Tuesday 7 – 9pm', '22 September', '£125'), ('Italian for beginners', 'Thursday 7 – 9pm', '24 September', '£125'), ('Japanese from scratch', 'Monday 6.30 – 8.30pm', '21 September', '£135'), ('French conversation', 'Wednesday 7 – 9pm', '23 September', '£125'), ('German improvers', 'Tuesday 6 – 7.30pm', '22 September', '£110'), ('Mandarin for beginners', 'Saturday 10am – 12pm', '26 September', '£135'), ('Portuguese for beginners', 'Monday 7 – 9pm', '21 September', '£125'), ('Arabic for beginners', 'Wednesday 6 – 8pm', '23 September', '£135'), ('Greek for holidays', 'Thursday 6 – 7.30pm', '24 September', '£110')]),
              ("enrol.htm", "form"): dict(fields=[
                  ("text", "Your name", "name"), ("email", "Email address", "email"),
-                 ("select", "Course", "course", ['Spanish for beginners', 'Italian for beginners', 'Japanese from scratch', 'French conversation', 'German improvers', 'Mandarin for beginners']),
+                 ("select", "Course", "course", ['Spanish for beginners', 'Italian for beginners', 'Japanese from scratch', 'French conversation', 'German improvers', 'Mandarin for beginners', 'Portuguese for beginners', 'Arabic for beginners', 'Greek for holidays']),
                  ("tel", "Telephone", "tel"), ("check", 'I am eligible for a concession', "concession")], note='We email an invoice and the course book list; your place is held for seven days.'),
          },
          extra=[(3, testimonial("I moved to Lyon for work last year. These classes are the reason I could.", "A former French student", "A student’s words"))]),
