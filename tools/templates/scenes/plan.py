@@ -145,6 +145,8 @@ PROPS = {
     "plans": ("rolled drawings", "rolled drawings", "bg"),
     "glasses": ("a pair of {c} glasses", "glasses", "deep"),
     "stickyboard": ("a board covered in {c} and other sticky notes", "boards of sticky notes", "accent"),
+    "gamepad": ("a {c} game controller", "game controllers", "accent"),
+    "trophy": ("a gold trophy cup", "trophy cups", ""),
     "mathsboard": ("a chalkboard with a triangle, a circle and a curve drawn in chalk", "chalkboards", "accent"),
     # evening classes
     "pencils": ("{c} pencils in a pot", "pots of pencils", "accent"),
@@ -327,9 +329,11 @@ PLAN = {
     "resume": [
         # Isla's projects page pictures each project: a park model, school grounds drawings, street sketches.
         ("group notebook model glasses", "close model", "flat plans glasses", "flat notebook plans"),
-        ("group stickyboard notebook glasses",),
-        ("group mathsboard setsquare notebook",),
-        ("group mixer:deep headphones mic",),
+        # The others' project cards: a booking app, a game, a tablet study; outdoor maths, mentoring, a
+        # competition; a festival stage, a theatre desk, a podcast microphone.
+        ("group stickyboard notebook glasses", "close phone", "close gamepad", "close tablet glasses"),
+        ("group mathsboard setsquare notebook", "flat compass map", "close notebook glasses", "close trophy"),
+        ("group mixer:deep headphones mic", "row speaker amp", "close mixer:deep headphones", "close mic"),
     ],
     "school": [
         ("group globe pencils chalkboard", "close globe", "close palette brushjar", "flat guitar"),

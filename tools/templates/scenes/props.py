@@ -2288,3 +2288,33 @@ def mathsboard(c, roles, rng):
     for x in (-0.22, 0.22):
         tube(p, (x, 0.12, 0), (x, 0.01, 0.3), 0.01, mat=wood)
     return p
+
+
+@prop
+def gamepad(c, roles, rng):
+    p = Part("gamepad")
+    body = shine(c, 0.35)
+    box(p, (0.13, 0.07, 0.028), loc=(0, 0.005, 0), mat=body, bevel=0.013)
+    for x in (-0.055, 0.055):
+        sphere(p, 0.038, loc=(x, -0.018, 0.014), scale=(1, 1.25, 0.42), mat=body)
+    dark = clay("#2b2b2b", 0.5)
+    box(p, (0.032, 0.009, 0.006), loc=(-0.05, 0.0, 0.026), mat=dark, bevel=0.002)
+    box(p, (0.009, 0.032, 0.006), loc=(-0.05, 0.0, 0.026), mat=dark, bevel=0.002)
+    for (x, y), col in zip(((0.05, 0.013), (0.063, 0.0), (0.05, -0.013), (0.037, 0.0)), ("#ffd23f", "#c8302a", "#3a8a46", "#2456c8")):
+        cylinder(p, 0.0055, 0.006, loc=(x, y, 0.025), mat=clay(col, 0.4), bevel=0.002)
+    for x in (-0.018, 0.018):
+        cylinder(p, 0.011, 0.01, loc=(x, -0.022, 0.024), mat=dark, bevel=0.003)
+    return p
+
+
+@prop
+def trophy(c, roles, rng):
+    p = Part("trophy")
+    gold = metal(BRASS, 0.25)
+    box(p, (0.09, 0.09, 0.03), mat=clay(DARK_WOOD, 0.5), bevel=0.004)
+    lathe(p, [(0, 0.03), (0.03, 0.03), (0.03, 0.036), (0.01, 0.045), (0.01, 0.1), (0.02, 0.11), (0.05, 0.13), (0.058, 0.2),
+              (0.054, 0.2), (0.046, 0.135), (0, 0.125)], mat=gold)
+    for side in (-1, 1):
+        torus(p, 0.025, 0.004, loc=(side * 0.058, 0, 0.165), rot=(math.pi / 2, 0, 0), mat=gold)
+    box(p, (0.05, 0.002, 0.015), loc=(0, -0.046, 0.008), mat=clay(c or "#f4f1ea", 0.5), bevel=0.001)
+    return p
