@@ -1471,6 +1471,18 @@ VERSIONS["charity"] = [
          prices=1.0,
          people=[("Marcia Grant", "Chair", "", "Housing officer for thirty years."), ("Imran Qureshi", "Treasurer", "", "Accountant and allotment holder."),
                  ("Jess Lowe", "Tree officer", "", "Leads every planting day.")],
+         sections={
+             ("home", "stats"): dict(items=[("68", "streets and estates planted"), ("3,100", "trees planted"), ("5,400", "neighbours involved"), ("91%", "trees still growing")]),
+             ("home", "features"): dict(items=[
+                 ("£25", "buys a street tree and the guard that keeps it safe."),
+                 ("£100", "pays for a planting day with tools and a tree officer."),
+                 ("£500", "plants a pocket woodland on an estate green.")]),
+             ("about.htm", "page_head"): dict(intro="From one street in Sparkhill in 2016 to sixty-eight streets and estates today."),
+             ("about.htm", "prose"): dict(paragraphs=[
+                 "We get the council’s permission, bring the trees and the tools, and a tree officer leads the planting day. Neighbours water for the first two summers.",
+                 "Most streets choose a mix: limes and cherries for shade and blossom, apples and pears for the shared gardens."]),
+             ("contact.htm", "page_head"): dict(intro="Planting days are Saturday mornings from November to March, on the street that asked for trees. No experience needed."),
+         },
          extra=[(3, faq("Planting on your street", [
              ("Can we ask for trees on our road?", "Yes: get five neighbours to sign up and we will visit."),
              ("Who waters them?", "Neighbours, for the first two summers; we lend the watering bags."),
@@ -1488,6 +1500,18 @@ VERSIONS["charity"] = [
          prices=1.0,
          people=[("Ann Pritchard", "Chair", "", "Farmer and cider maker."), ("Tom Evans", "Treasurer", "", "Retired bank manager."),
                  ("Rosa Lind", "Orchard keeper", "", "Has grafted four hundred trees.")],
+         sections={
+             ("home", "stats"): dict(items=[("27", "orchards restored"), ("1,150", "trees replanted"), ("640", "volunteers trained"), ("84", "old varieties saved")]),
+             ("home", "features"): dict(items=[
+                 ("£25", "buys a young tree grafted from the orchard’s own old variety."),
+                 ("£100", "pays for a day of winter pruning with an orchard keeper."),
+                 ("£500", "restores an old orchard of twenty trees.")]),
+             ("about.htm", "page_head"): dict(intro="From one forgotten orchard at Bodenham in 2011 to twenty-seven today."),
+             ("about.htm", "prose"): dict(paragraphs=[
+                 "We survey each old orchard, prune the veteran trees, fill the gaps with grafts of its own varieties and train people in the village to carry on.",
+                 "The village keeps the apples. Most press juice or cider at the autumn apple day; Bodenham names a new variety every few years."]),
+             ("contact.htm", "page_head"): dict(intro="Pruning days run from December to March, and grafting in spring. We lend saws and teach you on the day."),
+         },
          extra=[(3, timeline("An orchard year", [
              ("January", "Winter pruning", "Opening up old trees to the light."),
              ("March", "Grafting", "Saving rare varieties onto new rootstocks."),
@@ -1501,10 +1525,23 @@ VERSIONS["charity"] = [
                    caption="Planting whips along a field edge near Salle."),
          sub=[("school orchards", "miles of hedgerow"), ("pupils involved", "volunteers involved"),
               ("starts a new school orchard of twenty trees.", "plants a hundred metres of hedge."),
-              ("Every donation goes to a named school orchard.", "Every donation goes to a named hedge on a named farm.")],
+              ("Every donation goes to a named school orchard.", "Every donation goes to a named hedge on a named farm."),
+              ("Plant a tree today", "Plant a hedge today")],
          prices=1.0,
          people=[("Peter Wade", "Chair", "", "Farms 400 acres near Reepham."), ("Joy Mensah", "Treasurer", "", "Birdwatcher and bookkeeper."),
                  ("Luke Barnes", "Hedge layer", "", "County hedge-laying champion.")],
+         sections={
+             ("home", "stats"): dict(items=[("38", "miles of hedgerow"), ("61,000", "whips planted"), ("2,200", "volunteers involved"), ("44", "farms joined up")]),
+             ("home", "features"): dict(items=[
+                 ("£25", "buys fifty native whips: hawthorn, blackthorn, hazel and dog rose."),
+                 ("£100", "pays for a hedge-laying day with a trained layer."),
+                 ("£500", "plants a hundred metres of hedge.")]),
+             ("about.htm", "page_head"): dict(intro="From one field edge near Salle in 2015 to thirty-eight miles of hedge today."),
+             ("about.htm", "prose"): dict(paragraphs=[
+                 "We plan each hedge with the farmer, bring the whips, guards and tools, and plant with volunteers; three winters later we come back to gap up and lay it.",
+                 "The farmer keeps the hedge. Birds, bees, bats and hares get a way through the county from one wood to the next."]),
+             ("contact.htm", "page_head"): dict(intro="Planting days are Saturdays from November to March, on farms across north Norfolk. Bring boots; we bring the soup."),
+         },
          extra=[(3, location("Planting days", [
              ("Where", "On farms across north Norfolk; we send the farm and a map when you sign up."),
              ("When", "Saturdays, November to March, 10am to 3pm."),
@@ -1522,6 +1559,25 @@ VERSIONS["church"] = [
                    lead="A village church under Roseberry Topping: services on Sundays, a toddler group on Wednesdays and a warm space all winter.",
                    caption="Holy Trinity, Great Ayton."),
          sub=[("St Cuthbert’s, built in 1150.", "Holy Trinity, rebuilt in 1877.")],
+         sections={
+             ("home", "table"): dict(rows=[("9am", "Holy communion"), ("11am", "All-age worship, with coffee after"), ("4pm", "Messy Church, first Sunday of the month")]),
+             ("home", "features"): dict(items=[
+                 ("Ayton Tots", "Toddler group, Wednesdays 9.30am in the hall."), ("Warm space", "Soup, tea and a warm room, Monday to Thursday, November to March."),
+                 ("Youth club", "Friday evenings for ages 11 to 16, in the hall.")]),
+             ("services.htm", "table"): dict(rows=[
+                 ("Sunday", "9am", "Holy communion"), ("Sunday", "11am", "All-age worship"), ("Sunday", "4pm", "Messy Church (first Sunday)"),
+                 ("Tuesday", "9.15am", "Morning prayer")]),
+             ("services.htm", "faq"): dict(title="Baptisms, weddings and funerals", items=[
+                 ("Can my child be baptised here?", "Yes. Ring the vicar and we will arrange a visit first."),
+                 ("Can we marry at Holy Trinity?", "If either of you lives in the parish or has a family link, yes; ask early for summer dates."),
+                 ("Who can I talk to after a death?", "Ring the parish office at any time; the vicar will come to you.")]),
+             ("events.htm", "timeline"): dict(items=[
+                 ("Sat 21 March", "Roseberry walk", "A sponsored walk up Roseberry Topping for the warm space, 10am."),
+                 ("Sun 5 April", "Easter Sunday", "Sunrise on the hill at 6am, breakfast in the hall, all-age worship at 11am."),
+                 ("Sat 9 May", "Plant sale", "Seedlings, cuttings and cakes on the church path, 9am – 12pm.")]),
+             ("contact.htm", "page_head"): dict(intro="The parish office is open on Monday and Wednesday mornings."),
+             ("contact.htm", "contact"): dict(hours=[("Monday", "10am – 1pm"), ("Wednesday", "10am – 1pm")]),
+         },
          extra=[(3, faq("New here?", [
              ("I have never been to church. Will I know what to do?", "Everything is printed in the service sheet, and someone will sit with you if you like."),
              ("Can I bring the children?", "Yes: there is a children’s corner and Sunday school at 10am."),
@@ -1534,6 +1590,25 @@ VERSIONS["church"] = [
                    lead="A medieval church with eight bells and a choir, open to walkers and visitors every day and to everyone on Sundays.",
                    caption="All Saints, from the village green."),
          sub=[("St Cuthbert’s, built in 1150.", "All Saints, built in 1220."), ("Little Lambs", "Bell ringing"), ("Toddler group, Wednesdays 9.30am.", "Practice, Thursdays 7.30pm; learners welcome.")],
+         sections={
+             ("home", "table"): dict(rows=[("8am", "Holy communion from the Book of Common Prayer"), ("10.30am", "Sung eucharist with the choir"), ("6pm", "Choral evensong")]),
+             ("home", "features"): dict(title="Bells, choir and visitors", items=[
+                 ("Bell ringing", "Practice, Thursdays 7.30pm; learners welcome."), ("Choir", "Rehearsals on Friday evenings; children and adults, no audition."),
+                 ("Church tours", "The medieval glass explained, Saturdays at 2pm, April to October.")]),
+             ("services.htm", "table"): dict(rows=[
+                 ("Sunday", "8am", "Holy communion (1662)"), ("Sunday", "10.30am", "Sung eucharist"), ("Sunday", "6pm", "Choral evensong"),
+                 ("Thursday", "10am", "Communion in the Lady Chapel")]),
+             ("services.htm", "faq"): dict(title="Visiting the church", items=[
+                 ("When is the church open?", "Every day from 9am until dusk, all year."),
+                 ("Can I climb the tower?", "On our open days in summer, with one of the ringers."),
+                 ("Is there step-free access?", "Yes, by the south porch ramp; ask a steward for the large-print guide.")]),
+             ("events.htm", "timeline"): dict(items=[
+                 ("Sat 18 April", "Bells open day", "Watch the ringers, then try a bell yourself, 10am – 3pm."),
+                 ("Sat 16 May", "Choir concert", "Fauré’s Requiem by candlelight, 7.30pm. Tickets £12."),
+                 ("Sat 13 June", "Flower festival", "The nave and chapels in flowers for three days, free entry.")]),
+             ("contact.htm", "page_head"): dict(intro="The churchwardens answer messages within two days; the vestry is open on Wednesday mornings."),
+             ("contact.htm", "contact"): dict(hours=[("Wednesday", "10am – 12pm")], hours_title="Vestry"),
+         },
          extra=[(3, timeline("Our history", [
              ("1220", "Built", "The nave and tower, in flint and stone."),
              ("1480", "The great windows", "Paid for by the wool merchants of the village."),
@@ -1546,6 +1621,25 @@ VERSIONS["church"] = [
                    lead="Services on Sundays, a café on weekdays, a food bank on Saturdays and a warm welcome whenever the door is open.",
                    caption="St Mary’s café, weekdays 9am to 2pm."),
          sub=[("St Cuthbert’s, built in 1150.", "St Mary’s, on the green since 1854."), ("Coffee morning", "Community café"), ("Fridays 10am, in the hall.", "Weekdays 9am to 2pm, pay what you can.")],
+         sections={
+             ("home", "table"): dict(rows=[("9am", "Communion"), ("10.30am", "Family worship, with kids’ church"), ("6.30pm", "Evening worship with the band")]),
+             ("home", "features"): dict(items=[
+                 ("Stay and play", "Toddler group, Monday and Thursday mornings."), ("Community café", "Weekdays 9am to 2pm, pay what you can."),
+                 ("Food bank", "Saturdays 10am to 12pm; no referral needed.")]),
+             ("services.htm", "table"): dict(rows=[
+                 ("Sunday", "9am", "Communion"), ("Sunday", "10.30am", "Family worship"), ("Sunday", "6.30pm", "Evening worship"),
+                 ("Wednesday", "12.30pm", "Lunchtime prayers in the café")]),
+             ("services.htm", "faq"): dict(title="Coming on a Sunday?", items=[
+                 ("Is there something for children?", "Kids’ church for ages 3 to 11 and a crèche, during the 10.30am service."),
+                 ("Is there parking?", "A small car park; most people walk across the green or take the 21 bus."),
+                 ("What is the evening service like?", "Relaxed, with a band, a short talk and pizza once a month.")]),
+             ("events.htm", "timeline"): dict(items=[
+                 ("Sat 7 March", "Big food collection", "At the supermarket on Wokingham Road, 9am – 5pm."),
+                 ("Fri 27 March", "Quiz night", "In the café, 7.30pm; teams of six, £5 each, for the food bank."),
+                 ("Sun 5 April", "Easter Sunday", "Family worship at 10.30am, then an egg hunt on the green.")]),
+             ("contact.htm", "page_head"): dict(intro="The church office is open every weekday morning; the café is open until 2pm."),
+             ("contact.htm", "contact"): dict(hours=[("Monday to Friday", "9am – 1pm")], hours_title="Church office"),
+         },
          extra=[(3, stats("Last year", [("4,100", "food parcels"), ("12,000", "cups of coffee"), ("38", "baptisms"), ("150", "volunteers")], alt=True))]),
 ]
 
@@ -1564,6 +1658,16 @@ VERSIONS["club"] = [
          sub=[("Café ride", "Gravel intro"), ("Social ride", "Drove roads"), ("Fast group", "Enduro loop"), ("Malham Moor", "Cam Fell"), ("Market Cross", "Market Place")],
          quotes=[("I had never ridden off-road. Three months later I rode the whole Cam High Road.", "Member since 2023", True),
                  ("The best way to see the Dales, and the best cake in them.", "Member since 2020", True)],
+         sections={
+             ("home", "cards"): dict(title="Saturday groups", items=[
+                 dict(tag="Easy", title="Gravel intro", text="20 miles of smooth tracks with a café at halfway. Any bike with wide tyres.", facts=["8–10 mph", "9.30am"]),
+                 dict(tag="Steady", title="Drove roads", text="35 miles on the old drove roads and green lanes, with two long climbs.", facts=["10–12 mph", "9am"]),
+                 dict(tag="Technical", title="Enduro loop", text="25 miles of rocky bridleway descents. Suspension and a helmet essential.", facts=["Rough ground", "8.30am"])]),
+             ("rides.htm", "table"): dict(head=["Date", "Route", "Distance", "Group"], rows=[
+                 ("Sat 7 March", "Cam High Road", "24 miles", "Gravel intro"), ("Sat 7 March", "Swaledale drove roads", "38 miles", "Drove roads"),
+                 ("Sat 14 March", "Fleet Moss descent", "22 miles", "Enduro"), ("Sat 21 March", "Semerwater and Addlebrough", "28 miles", "All")]),
+             ("join.htm", "page_head"): dict(intro="£25 a year; under-18s ride free with a parent. Includes insurance through British Cycling."),
+         },
          extra=[(3, testimonial("Muddy, friendly and the best-organised club I have ridden with.", "A visiting rider from Kendal", "A rider’s words"))]),
     dict(tagline="Racing and time trials",
          description="%s is a racing club in Airedale: time trials, road races and a junior squad.",
@@ -1576,6 +1680,17 @@ VERSIONS["club"] = [
          sub=[("Café ride", "Junior squad"), ("Social ride", "Chain gang"), ("Fast group", "Race training"), ("Malham Moor", "Cononley"), ("Market Cross", "clubhouse")],
          quotes=[("My daughter started in the juniors at eleven. At sixteen she is racing nationally.", "Parent, member since 2019", True),
                  ("The Tuesday ten is the best hour of my week.", "Member since 2015", True)],
+         sections={
+             ("home", "cards"): dict(title="Training every week", items=[
+                 dict(tag="Coached", title="Junior squad", text="Skills on the closed circuit at Marley, then short road rides. Ages 10 to 18.", facts=["Saturday", "9am"]),
+                 dict(tag="Fast", title="Chain gang", text="Through-and-off along the Aire valley road, 30 miles, no stops.", facts=["22–25 mph", "Thursday 6.30pm"]),
+                 dict(tag="Structured", title="Race training", text="50 miles with the coach: sprints, climbs and lead-outs.", facts=["18–21 mph", "Sunday 8.30am"])]),
+             ("rides.htm", "page_head"): dict(title="Race calendar", intro="Time trials start from the lay-by on the Cononley road; sign on at the clubhouse."),
+             ("rides.htm", "table"): dict(head=["Date", "Event", "Distance", "Who"], rows=[
+                 ("Tue 17 March", "Club ten, Cononley", "10 miles", "Open"), ("Sun 22 March", "Season opener road race, Harrogate", "52 miles", "Senior team"),
+                 ("Tue 24 March", "Club ten, Cononley", "10 miles", "Open"), ("Sat 11 April", "Junior circuit race, Marley", "12 miles", "Juniors")]),
+             ("join.htm", "page_head"): dict(intro="£35 a year, juniors £10. Includes insurance through British Cycling and the club’s race entry fund."),
+         },
          extra=[(3, stats("Club records", [("19:42", "ten-mile time trial"), ("89", "years racing"), ("34", "juniors coached"), ("12", "national medals")], alt=True))]),
     dict(tagline="Social rides and women’s rides",
          description="%s runs friendly social rides, women’s rides and a Wednesday café ride around Settle.",
@@ -1587,6 +1702,20 @@ VERSIONS["club"] = [
          sub=[("Fast group", "Women’s ride"), ("60 miles, hilly, one short stop.", "35 miles with a coach on the climbs."), ("Malham Moor", "Stainforth"), ("Market Cross", "Market Square")],
          quotes=[("I had not ridden a bike since school. Now I ride every Saturday with twenty friends.", "Member since 2024", True),
                  ("Patient, kind and very keen on scones.", "Member since 2021", True)],
+         sections={
+             ("home", "cards"): dict(title="Every week", items=[
+                 dict(tag="Midweek", title="Wednesday café ride", text="30 miles, a long lunch in Clapham and home by three.", facts=["12–13 mph", "Wednesday 10am"]),
+                 dict(tag="Steady", title="Social ride", text="40 miles round the Three Peaks lanes with one café stop.", facts=["14–15 mph", "Sunday 9am"]),
+                 dict(tag="Women only", title="Women’s ride", text="35 miles with a coach on the climbs; nobody waits alone.", facts=["13–15 mph", "Saturday 9am"])]),
+             ("rides.htm", "table"): dict(rows=[
+                 ("Sat 7 March", "Austwick and Feizor", "32 miles", "Women’s"), ("Sun 8 March", "Ribblehead and Hawes", "44 miles", "Social"),
+                 ("Wed 11 March", "Café ride to Clapham", "26 miles", "Midweek"), ("Sun 15 March", "Malham Tarn", "38 miles", "Social")]),
+             ("join.htm", "page_head"): dict(intro="£18 a year, and your first three rides are free. Includes insurance through British Cycling."),
+             ("join.htm", "form"): dict(fields=[
+                 ("text", "Your name", "name"), ("email", "Email address", "email"), ("tel", "Emergency contact number", "tel"),
+                 ("select", "Ride you would like to try", "group", ["Wednesday café ride", "Social ride", "Women’s ride"]),
+                 ("check", "I have read the club’s ride safety guide", "safety")]),
+         },
          extra=[(3, location("Where we meet", [
              ("Sunday and Saturday", "The Market Square, Settle, by the Shambles, 9am."),
              ("Wednesday", "The station car park, 10am, for the café ride."),
@@ -1609,9 +1738,11 @@ VERSIONS["resume"] = [
                                          ("2015 – 2017", "Research assistant, University of Dundee", "Studies of how older people use tablets.")]),
                          ("Education", [("2014 – 2015", "MSc Human–Computer Interaction", "University of Dundee."),
                                         ("2010 – 2014", "MA Psychology", "University of St Andrews.")])]),
-         cards=[dict(title="Booking a GP appointment", text="Halved the drop-out on the booking form.", facts=["2024", "Public health"]),
-                dict(title="First ten minutes of play", text="Onboarding that kept twice as many new players.", facts=["2020", "Games"]),
-                dict(title="Tablets for over-75s", text="A study that changed a council’s digital plan.", facts=["2016", "Research"])],
+         cards=[dict(title="Booking a GP appointment", picture=(["tree-roots"], ""), text="Halved the drop-out on the booking form.", facts=["2024", "Public health"]),
+                dict(title="First ten minutes of play", picture=(["tree-roots"], ""), text="Onboarding that kept twice as many new players.", facts=["2020", "Games"]),
+                dict(title="Tablets for over-75s", picture=(["tree-roots"], ""), text="A study that changed a council’s digital plan.", facts=["2016", "Research"])],
+         sub=[("Selected projects", "Selected research"), ("Projects", "Research"), ("Three recent pieces of work.", "Three studies and what changed because of them.")],
+         sections={("contact.htm", "page_head"): dict(intro="Open to lead and principal research roles, in Dundee or remote, from January.")},
          extra=[(2, testimonial("Rhona’s research changed what we built, and saved us building the wrong thing twice.",
                                 "Head of product, a public health service", "A reference"))]),
     dict(tagline="Secondary maths teacher",
@@ -1625,9 +1756,11 @@ VERSIONS["resume"] = [
                                          ("2013 – 2014", "Probationer teacher, Nairn Academy", "Full registration with the GTCS.")]),
                          ("Education", [("2012 – 2013", "PGDE Secondary Mathematics", "University of Stirling."),
                                         ("2008 – 2012", "BSc Mathematics", "University of Aberdeen.")])]),
-         cards=[dict(title="Maths in the hills", text="Outdoor maths days for every S2 class.", facts=["2023", "Curriculum"]),
-                dict(title="Mentoring programme", text="Support for six new teachers a year.", facts=["2021", "Leadership"]),
-                dict(title="Maths challenge", text="Team reached the Scottish final twice.", facts=["2019", "Enrichment"])],
+         cards=[dict(title="Maths in the hills", picture=(["tree-roots"], ""), text="Outdoor maths days for every S2 class.", facts=["2023", "Curriculum"]),
+                dict(title="Mentoring programme", picture=(["tree-roots"], ""), text="Support for six new teachers a year.", facts=["2021", "Leadership"]),
+                dict(title="Maths challenge", picture=(["tree-roots"], ""), text="Team reached the Scottish final twice.", facts=["2019", "Enrichment"])],
+         sub=[("Selected projects", "Highlights"), ("Projects", "Highlights"), ("Three recent pieces of work.", "Three things I am proud of, beyond the exam results.")],
+         sections={("contact.htm", "page_head"): dict(intro="Looking for a deputy head post in the Highlands from August. References on request.")},
          extra=[(2, prose("What I am looking for", [
              "A deputy head post in a Highland secondary school, from August.",
              "I am happy to talk about part-time or job-share arrangements."]))]),
@@ -1641,9 +1774,11 @@ VERSIONS["resume"] = [
                                       ("2018 – 2022", "Sound designer, His Majesty’s Theatre", "Twelve in-house productions."),
                                       ("2016 – 2018", "Engineer, a recording studio", "Albums for local bands and voice work.")]),
                          ("Training", [("2013 – 2016", "BA Sound Production", "Edinburgh Napier University.")])]),
-         cards=[dict(title="Festival main stage", text="Three days, twenty bands, no overruns.", facts=["2025", "Live"]),
-                dict(title="A touring play", text="Sound design for an eight-week tour.", facts=["2021", "Theatre"]),
-                dict(title="A history podcast", text="Recorded on location in castles and crofts.", facts=["2023", "Podcast"])],
+         cards=[dict(title="Festival main stage", picture=(["tree-roots"], ""), text="Three days, twenty bands, no overruns.", facts=["2025", "Live"]),
+                dict(title="A touring play", picture=(["tree-roots"], ""), text="Sound design for an eight-week tour.", facts=["2021", "Theatre"]),
+                dict(title="A history podcast", picture=(["tree-roots"], ""), text="Recorded on location in castles and crofts.", facts=["2023", "Podcast"])],
+         sub=[("Selected projects", "Selected credits"), ("Projects", "Credits"), ("Three recent pieces of work.", "Live, theatre and podcast work from the last few years.")],
+         sections={("contact.htm", "page_head"): dict(intro="Now taking bookings for the summer festival season and autumn tours.")},
          extra=[(2, faq("Working with me", [
              ("How far do you travel?", "Anywhere in Scotland; further for tours."),
              ("Do you bring your own kit?", "A full podcast kit and a small PA; larger systems hired in."),
@@ -1667,6 +1802,18 @@ VERSIONS["school"] = [
          prices=1.05,
          quotes=[("Ten weeks in, I ordered my whole family’s dinner in Italian.", "Italian student", True),
                  ("The tutors make you brave enough to try.", "Japanese student", True)],
+         sections={
+             ("home", "features"): dict(items=[
+                 ("Spanish for beginners", "Ten Tuesday evenings, no experience needed."),
+                 ("Italian for beginners", "Thursday evenings, with a film night each term."),
+                 ("Japanese from scratch", "Writing and speaking, at a gentle pace.")]),
+             ("courses.htm", "page_head"): dict(intro="Fees cover all ten weeks and the course book. Concessions are half price."),
+             ("courses.htm", "table"): dict(rows=[('Spanish for beginners', 'Tuesday 7 – 9pm', '22 September', '£125'), ('Italian for beginners', 'Thursday 7 – 9pm', '24 September', '£125'), ('Japanese from scratch', 'Monday 6.30 – 8.30pm', '21 September', '£135'), ('French conversation', 'Wednesday 7 – 9pm', '23 September', '£125'), ('German improvers', 'Tuesday 6 – 7.30pm', '22 September', '£110'), ('Mandarin for beginners', 'Saturday 10am – 12pm', '26 September', '£135'), ('Portuguese for beginners', 'Monday 7 – 9pm', '21 September', '£125'), ('Arabic for beginners', 'Wednesday 6 – 8pm', '23 September', '£135'), ('Greek for holidays', 'Thursday 6 – 7.30pm', '24 September', '£110')]),
+             ("enrol.htm", "form"): dict(fields=[
+                 ("text", "Your name", "name"), ("email", "Email address", "email"),
+                 ("select", "Course", "course", ['Spanish for beginners', 'Italian for beginners', 'Japanese from scratch', 'French conversation', 'German improvers', 'Mandarin for beginners', 'Portuguese for beginners', 'Arabic for beginners', 'Greek for holidays']),
+                 ("tel", "Telephone", "tel"), ("check", 'I am eligible for a concession', "concession")], note='We email an invoice and the course book list; your place is held for seven days.'),
+         },
          extra=[(3, testimonial("I moved to Lyon for work last year. These classes are the reason I could.", "A former French student", "A student’s words"))]),
     dict(tagline="Computer and digital skills for over-50s",
          description="%s teaches computer, phone and internet skills to people over fifty in Worcester.",
@@ -1681,6 +1828,14 @@ VERSIONS["school"] = [
          prices=0.5,
          quotes=[("I video-call my granddaughter in Canada every Sunday now.", "Tablet student", True),
                  ("Patient, kind and never once made me feel silly.", "Online safety student", True)],
+         sections={
+             ("courses.htm", "page_head"): dict(intro="Fees cover all ten weeks, with a tablet to borrow if you need one. Concessions are half price."),
+             ("courses.htm", "table"): dict(rows=[('Tablets and phones', 'Tuesday 10am – 12pm', '22 September', '£60'), ('Staying safe online', 'Wednesday 10am – 12pm', '23 September', '£55'), ('Photos and video calls', 'Thursday 2 – 4pm', '24 September', '£55'), ('Email and the web for beginners', 'Monday 10am – 12pm', '21 September', '£50'), ('Online banking and shopping', 'Friday 10am – 12pm', '25 September', '£55')]),
+             ("enrol.htm", "form"): dict(fields=[
+                 ("text", "Your name", "name"), ("email", "Email address", "email"),
+                 ("select", "Course", "course", ['Tablets and phones', 'Staying safe online', 'Photos and video calls', 'Email and the web for beginners', 'Online banking and shopping']),
+                 ("tel", "Telephone", "tel"), ("check", 'I am eligible for a concession', "concession")], note='We ring you before the first class to check which device you will bring.'),
+         },
          extra=[(3, timeline("Your first class", [
              ("Before", "A cup of tea", "Come in and tell us what you want to learn; we will suggest a class."),
              ("Week 1", "Small steps", "Six people, one tutor and a helper."),
@@ -1693,13 +1848,36 @@ VERSIONS["school"] = [
                    lead="English for speakers of other languages, cooking on a budget, sewing and job skills, with a free crèche at every daytime class.",
                    caption="Cooking on a budget, Wednesday mornings."),
          sub=[("Spanish for beginners", "English for everyday life"), ("Watercolour painting", "Cooking on a budget"), ("Guitar from scratch", "Sewing and mending"),
-              ("Saturday mornings, all materials provided.", "Wednesday mornings, ingredients provided."), ("Bring your own guitar, or borrow one of ours.", "Machines and fabric provided."),
-              ("Fees cover all ten weeks. Concessions are half price.", "Every class is free; a £5 deposit, returned at the end, holds your place.")],
+              ("Saturday mornings, all materials provided.", "Wednesday mornings, ingredients provided."), ("Bring your own guitar, or borrow one of ours.", "Machines and fabric provided.")],
          prices=0.0,
          quotes=[("My English is better and now I help other mothers at the school gate.", "English student", True),
                  ("I mended my son’s school trousers myself. Small thing, big feeling.", "Sewing student", True)],
-         extra=[(3, stats("Last year", [("640", "learners"), ("22", "languages spoken"), ("90", "volunteers"), ("£0", "fees")], alt=True))]),
+         sections={
+             ("home", "features"): dict(items=[
+                 ("English for everyday life", "Monday and Wednesday mornings, with the crèche next door.", "globe", ""),
+                 ("Cooking on a budget", "Wednesday mornings, ingredients provided.", "paints", ""),
+                 ("Sewing and mending", "Thursday afternoons; machines and fabric provided.", "guitar", "")]),
+             # Set here, not by sub: the version's zero price factor would turn the deposit into £0.
+             ("courses.htm", "page_head"): dict(intro="Every class is free; a £5 deposit, returned at the end, holds your place."),
+             ("courses.htm", "table"): dict(head=["Course", "When", "Starts", "Free crèche"], numeric=(), rows=[('English for everyday life', 'Monday and Wednesday 9.30 – 11.30am', '21 September', 'Yes'), ('Cooking on a budget', 'Wednesday 10am – 12pm', '23 September', 'Yes'), ('Sewing and mending', 'Thursday 1 – 3pm', '24 September', 'Yes'), ('Job skills and CVs', 'Tuesday 6 – 8pm', '22 September', 'No'), ('Maths for everyday life', 'Friday 9.30 – 11.30am', '25 September', 'Yes')]),
+             ("enrol.htm", "form"): dict(fields=[
+                 ("text", "Your name", "name"), ("email", "Email address", "email"),
+                 ("select", "Course", "course", ['English for everyday life', 'Cooking on a budget', 'Sewing and mending', 'Job skills and CVs', 'Maths for everyday life']),
+                 ("tel", "Telephone", "tel"), ("check", 'I would like a crèche place', "concession")], note='We ring to confirm your place; bring the £5 deposit to the first class.'),
+         },
+         extra=[(3, stats("Last year", [("640", "learners"), ("22", "languages spoken"), ("90", "volunteers"), ("17", "classes a week")], alt=True))]),
 ]
+
+def _listing(title, facts, price, button="View", href="homes.htm"):
+    # The picture is a placeholder: the version's render of this home takes the slot.
+    return dict(title=title, picture=(["house"], ""), facts=facts, price=price, button=button, href=href)
+
+
+def _listings(home, rest, home_button="View", button="Arrange viewing"):
+    """The home page's new listings and the listings page: the same homes, and three more."""
+    return {("home", "cards"): dict(items=[_listing(t, f[:3], p, home_button) for t, f, p in home]),
+            ("homes.htm", "cards"): dict(items=[_listing(t, f[:2], p, button, "valuation.htm") for t, f, p in home + rest])}
+
 
 VERSIONS["estate"] = [
     dict(extra=[(3, faq("Selling with us", [
@@ -1712,9 +1890,24 @@ VERSIONS["estate"] = [
          contact=(["5 The Pantiles", "Tunbridge Wells TN2 5TE"], "01632 960 898", "lettings@example.org"),
          hero=dict(eyebrow="Lettings and management", title="Homes to rent, and landlords who sleep at night",
                    lead="We find good tenants, look after the paperwork and fix the boiler at midnight, so renting works for everybody.",
+                   actions=[("Homes to rent", "homes.htm"), ("Rental valuation", "valuation.htm")],
                    caption="Let in four days, May 2025."),
-         sub=[("Why sell with us", "Why sell or let with us"), ("homes sold", "homes sold and let")],
+         sub=[("Why sell with us", "Why let with us"), ("homes sold", "homes let"), ("For sale", "To let"),
+              ("Homes for sale", "Homes to rent"), ("All prices are guide prices.", "Rents are per calendar month; a holding deposit of one week’s rent reserves a home."),
+              ("New to the market", "New to let"), ("Free valuation", "Free rental valuation"),
+              ("We visit within three working days and give you a written figure.", "We visit within three working days and tell you, in writing, the rent your home will fetch."),
+              ("Book valuation", "Book a visit")],
          prices=0.9,
+         sections={**_listings(
+             [("Flat 2, 14 London Road", ["2 bedrooms", "Balcony", "Parking"], "£1,350 a month"),
+              ("12 Grove Avenue", ["2 bedrooms", "Garden", "Pets considered"], "£1,495 a month"),
+              ("3 Camden Park", ["3 bedrooms", "Driveway", "Unfurnished"], "£1,850 a month")],
+             [("Top floor, 9 Mount Ephraim", ["1 bedroom", "Furnished"], "£1,050 a month"),
+              ("Hollybank, Southborough", ["4 bedrooms", "Double garage"], "£2,400 a month"),
+              ("Garden Cottage, Rusthall", ["2 bedrooms", "Log burner"], "£1,400 a month")]),
+             ("valuation.htm", "contact"): dict(form_title="Book a rental valuation", hours=[("Monday to Friday", "9am – 6pm"), ("Saturday", "10am – 2pm"), ("Tenants’ repairs line", "Every day, 24 hours")]),
+             ("home", "stats"): dict(items=[("4", "days to let, on average"), ("620", "homes managed"),
+                                               ("96%", "of tenants renew"), ("24/7", "repairs line")])},
          extra=[(3, testimonial("Six years, two tenants and not one phone call I did not want. That is the job done well.",
                                 "A landlord, Southborough", "A landlord’s words"))]),
     dict(tagline="Country houses and farmhouses",
@@ -1724,8 +1917,19 @@ VERSIONS["estate"] = [
          hero=dict(eyebrow="Country property", title="Farmhouses, oast houses and the land around them",
                    lead="We sell country homes with character, from a converted oast to a farm with forty acres, and we know every lane in the Weald.",
                    caption="A restored oast house near Goudhurst."),
-         sub=[("Speldhurst", "Goudhurst"), ("Groombridge", "Benenden"), ("Calverley Park", "Sissinghurst"), ("Pembury", "Hawkhurst"), ("Rusthall", "Frittenden")],
+         sub=[("Speldhurst", "Goudhurst"), ("Groombridge", "Benenden"), ("Calverley Park", "Sissinghurst"), ("Pembury", "Hawkhurst"), ("Rusthall", "Frittenden"),
+              ("Homes for sale", "Country homes for sale"), ("All prices are guide prices.", "All prices are guide prices; land and outbuildings are included unless we say otherwise.")],
          prices=1.3,
+         sections={**_listings(
+             [("Stonewall Oast, Goudhurst", ["4 bedrooms", "3 acres", "Twin kilns"], "£1,350,000"),
+              ("Hole Farm, Benenden", ["5 bedrooms", "40 acres", "Barns"], "£2,450,000"),
+              ("Pond Barn, Sissinghurst", ["4 bedrooms", "2 acres", "Barn conversion"], "£985,000")],
+             [("The Old Rectory, Hawkhurst", ["6 bedrooms", "Walled garden"], "£1,850,000"),
+              ("Wheelwright’s Cottage, Frittenden", ["3 bedrooms", "Listed"], "£625,000"),
+              ("Bedgebury Lodge, Kilndown", ["3 bedrooms", "Woodland workshop"], "£795,000")]),
+             ("valuation.htm", "contact"): dict(hours=[("Monday to Friday", "9am – 5.30pm"), ("Saturday", "By appointment")]),
+             ("home", "stats"): dict(items=[("140", "farms and estates sold"), ("11", "weeks to sale, on average"),
+                                               ("6,000", "acres sold"), ("3", "generations in the Weald")])},
          extra=[(3, timeline("How a sale runs", [
              ("Week 1", "Valuation and photographs", "A written figure, a drone survey of the land and a floor plan."),
              ("Week 2", "On the market", "Launched to our list of buyers before it goes online."),
@@ -1737,8 +1941,20 @@ VERSIONS["estate"] = [
          hero=dict(eyebrow="First-time buyers", title="Your first front door, without the jargon",
                    lead="Starter homes and new builds in north Hampshire, with a mortgage adviser in the office and plain answers to every question.",
                    caption="New homes at Elvetham Heath."),
-         sub=[("Speldhurst", "Fleet"), ("Groombridge", "Hook"), ("Calverley Park", "Elvetham Heath"), ("Pembury", "Odiham"), ("Rusthall", "Yateley"), ("Old Rectory", "Beech House")],
+         sub=[("Speldhurst", "Fleet"), ("Groombridge", "Hook"), ("Calverley Park", "Elvetham Heath"), ("Pembury", "Odiham"), ("Rusthall", "Yateley"), ("Old Rectory", "Beech House"),
+              ("Why sell with us", "Why buy with us"), ("New to the market", "First homes this week"),
+              ("All prices are guide prices.", "All prices are guide prices; new builds may qualify for help with the deposit.")],
          prices=0.55,
+         sections={**_listings(
+             [("Plot 12, Elvetham Heath", ["3 bedrooms", "New build", "Deposit help"], "£365,000"),
+              ("Flat 9, Kings Court, Fleet", ["1 bedroom", "Parking", "No chain"], "£189,000"),
+              ("14 Station Road, Hook", ["2 bedrooms", "Garden", "Near the station"], "£275,000")],
+             [("2 Mill Lane, Odiham", ["2 bedrooms", "Bungalow"], "£340,000"),
+              ("Plot 4, Yateley Green", ["3 bedrooms", "Town house"], "£385,000"),
+              ("Beech House, Fleet", ["3 bedrooms", "Garage"], "£425,000")]),
+             ("valuation.htm", "contact"): dict(hours=[("Monday to Wednesday", "9am – 6pm"), ("Thursday", "9am – 8pm, for after-work viewings"), ("Friday and Saturday", "9am – 5pm")]),
+             ("home", "stats"): dict(items=[("420", "first homes sold"), ("5%", "deposit is enough for most of our buyers"),
+                                               ("12", "weeks from offer to keys"), ("30", "minutes with our mortgage adviser, free")])},
          extra=[(3, faq("Buying your first home", [
              ("How much deposit do I need?", "Usually at least 5% of the price; our adviser will show you what you can borrow."),
              ("What is a reservation fee?", "A payment, usually £500, that holds a new-build home while your mortgage is arranged."),

@@ -2224,3 +2224,380 @@ def street(c, shot, rng, aspect):
     box(road, (1.7, 0.75, 0.02), loc=(0, 0.0, -0.02), mat=clay("#a9c98a", 0.8), bevel=0.006)
     kit.camera([road], elevation=18 + 3 * v, azimuth=rng.uniform(-14, 14), lens=55, focus=road, fstop=4,
                margin=1.02, aspect=aspect)
+
+
+# Listings: one model per kind of home, so each card shows the home it describes.
+
+def _front(hs, w, d, h, storeys, cols, door=None, skip_door=False, glass_col="#f5e6b8"):
+    """Windows in a grid on the front face, and a door in the middle of the ground floor."""
+    glass_m = material(glass_col, rough=0.3, emit=0.4)
+    sh = h / storeys
+    for s in range(storeys):
+        for k in range(cols):
+            x = -w / 2 + w * (k + 0.5) / cols
+            if s == 0 and door and not skip_door and k == cols // 2:
+                continue
+            box(hs, (min(0.05, w / cols * 0.5), 0.01, sh * 0.42), loc=(x, -d / 2, s * sh + sh * 0.3), mat=glass_m, bevel=0.002)
+    if door:
+        x = -w / 2 + w * (cols // 2 + 0.5) / cols
+        box(hs, (min(0.045, w / cols * 0.55), 0.014, sh * 0.7), loc=(x, -d / 2, 0), mat=clay(door, 0.5), bevel=0.003)
+
+
+def _gable(hs, w, d, h, roof, pitch=0.42, loc=(0, 0, 0)):
+    x, y, z = loc
+    prism(hs, [(-w / 2 - 0.015, 0), (w / 2 + 0.015, 0), (0, w * pitch)], d + 0.03, rot=(math.pi / 2, 0, 0),
+          loc=(x, y + d / 2 + 0.015, z + h - 0.004), mat=clay(roof, 0.6), bevel=0.006)
+
+
+def _lawn(p, w, d, loc=(0, 0, 0)):
+    # Stands on the table (not sunk level with it) so the two surfaces never flicker.
+    box(p, (w, d, 0.01), loc=(loc[0], loc[1], 0.0), mat=clay("#a9c98a", 0.8), bevel=0.004)
+
+
+@prop
+def rectory(c, roles, rng):
+    p = Part("rectory")
+    w, d, h = 0.5, 0.3, 0.36
+    box(p, (w, d, h), mat=clay(c, 0.7), bevel=0.01)
+    _front(p, w, d, h, 3, 5, door=other(c, roles))
+    prism(p, [(-w / 2 - 0.015, 0), (w / 2 + 0.015, 0), (0, 0.12)], d + 0.03, rot=(math.pi / 2, 0, 0),
+          loc=(0, d / 2 + 0.015, h - 0.004), mat=clay("#5d5f63", 0.6), bevel=0.006)
+    for x in (-w / 2 + 0.04, w / 2 - 0.04):
+        box(p, (0.05, 0.08, 0.18), loc=(x, 0, h), mat=clay(mix(c, "#000000", 0.2), 0.6), bevel=0.005)
+    box(p, (0.14, 0.06, 0.012), loc=(0, -d / 2 - 0.03, 0.0), mat=clay("#e9e4da", 0.8), bevel=0.003)
+    _lawn(p, 0.8, 0.55, loc=(0, -0.05, 0))
+    return p
+
+
+@prop
+def cottage(c, roles, rng):
+    p = Part("cottage")
+    w, d, h = 0.34, 0.2, 0.19
+    box(p, (w, d, h), mat=clay("#f2ead8", 0.75), bevel=0.008)
+    beam = clay("#3b2a1e", 0.6)
+    for k in range(7):
+        box(p, (0.012, 0.006, h), loc=(-w / 2 + 0.005 + k * (w - 0.01) / 6, -d / 2, 0), mat=beam, bevel=0.001)
+    box(p, (w, 0.006, 0.012), loc=(0, -d / 2, h * 0.5), mat=beam, bevel=0.001)
+    _front(p, w, d, h, 2, 3, door=c or "#6a8a5a")
+    _gable(p, w, d, h, "#8a4b32", pitch=0.62)
+    box(p, (0.045, 0.05, 0.13), loc=(-w * 0.3, 0.03, h + 0.05), mat=clay("#8a4b32", 0.6), bevel=0.005)
+    _lawn(p, 0.6, 0.45, loc=(0, -0.04, 0))
+    return p
+
+
+@prop
+def townhouse(c, roles, rng):
+    p = Part("townhouse")
+    w, d, h = 0.2, 0.26, 0.5
+    cols = [c, "#f1e9d8", mix(c, "#ffffff", 0.5)]
+    for i, x in enumerate((-w, 0, w)):
+        hs = Part("one")
+        box(hs, (w - 0.004, d, h), mat=clay(cols[i], 0.7), bevel=0.006)
+        _front(hs, w - 0.004, d, h, 4, 2, door=other(c, roles))
+        box(hs, (w + 0.002, d + 0.01, 0.03), loc=(0, 0, h), mat=clay(mix(cols[i], "#000000", 0.12), 0.6), bevel=0.004)
+        box(hs, (w * 0.9, 0.05, 0.008), loc=(0, -d / 2 - 0.025, h * 0.25), mat=clay("#2b2b2b", 0.5), bevel=0.002)
+        p.attach(hs, loc=(x, 0, 0))
+    _lawn(p, 0.75, 0.45, loc=(0, -0.06, 0))
+    return p
+
+
+@prop
+def detached(c, roles, rng):
+    p = Part("detached")
+    w, d, h = 0.34, 0.26, 0.26
+    box(p, (w, d, h), mat=clay(c, 0.7), bevel=0.01)
+    _front(p, w, d, h, 2, 3, door=other(c, roles))
+    _gable(p, w, d, h, "#6b4a3a")
+    g = Part("garage")
+    box(g, (0.26, 0.24, 0.13), mat=clay(mix(c, "#000000", 0.06), 0.7), bevel=0.008)
+    box(g, (0.27, 0.25, 0.015), loc=(0, 0, 0.13), mat=clay("#6b4a3a", 0.6), bevel=0.004)
+    for x in (-0.062, 0.062):
+        box(g, (0.11, 0.012, 0.1), loc=(x, -0.12, 0), mat=clay("#f4f1ea", 0.5), bevel=0.003)
+    p.attach(g, loc=(w / 2 + 0.14, 0.01, 0))
+    box(p, (0.26, 0.22, 0.01), loc=(w / 2 + 0.14, -0.22, 0), mat=clay("#d9d2c4", 0.9), bevel=0.003)
+    _lawn(p, 0.9, 0.6, loc=(0.1, -0.06, 0))
+    return p
+
+
+@prop
+def lodge(c, roles, rng):
+    p = Part("lodge")
+    w, d, h = 0.3, 0.22, 0.14
+    box(p, (w, d, h), mat=clay(c, 0.7), bevel=0.008)
+    _front(p, w, d, h, 1, 3, door=other(c, roles))
+    _gable(p, w, d, h, "#4a4d52", pitch=0.55)
+    box(p, (0.045, 0.045, 0.1), loc=(w * 0.28, 0.03, h + 0.04), mat=clay("#8a4b32", 0.6), bevel=0.005)
+    shed = Part("workshop")
+    box(shed, (0.18, 0.16, 0.12), mat=clay(WOOD, 0.8), bevel=0.006)
+    for k in range(6):
+        box(shed, (0.006, 0.004, 0.12), loc=(-0.075 + k * 0.03, -0.081, 0), mat=clay(DARK_WOOD, 0.7), bevel=0.001)
+    box(shed, (0.07, 0.01, 0.1), loc=(0, -0.082, 0), mat=clay(DARK_WOOD, 0.6), bevel=0.002)
+    _gable(shed, 0.18, 0.16, 0.12, "#4a4d52", pitch=0.3)
+    p.attach(shed, loc=(w / 2 + 0.16, 0.06, 0))
+    _lawn(p, 0.8, 0.5, loc=(0.08, -0.02, 0))
+    return p
+
+
+@prop
+def terrace(c, roles, rng):
+    p = Part("terrace")
+    w, d, h = 0.16, 0.22, 0.26
+    n = 4
+    for i in range(n):
+        hs = Part("one")
+        box(hs, (w, d, h), mat=clay(c if i % 2 == 0 else mix(c, "#ffffff", 0.35), 0.7), bevel=0.004)
+        _front(hs, w, d, h, 2, 2, door=(roles["accent"], roles["deep"], "#2b2b2b", roles["accent"])[i])
+        p.attach(hs, loc=(-w * (n - 1) / 2 + i * w, 0, 0))
+    # Turned on its side so the ridge runs along the whole row.
+    prism(p, [(0, -d / 2 - 0.015), (0, d / 2 + 0.015), (-0.1, 0)], w * n + 0.02, rot=(0, math.pi / 2, 0),
+          loc=(-w * n / 2 - 0.01, 0, h - 0.004), mat=clay("#5d5f63", 0.6), bevel=0.005)
+    for i in range(n + 1):
+        box(p, (0.035, 0.05, 0.1), loc=(-w * n / 2 + i * w, 0.02, h + 0.03), mat=clay("#8a4b32", 0.6), bevel=0.004)
+    _lawn(p, 0.85, 0.45, loc=(0, -0.06, 0))
+    return p
+
+
+@prop
+def flats(c, roles, rng):
+    p = Part("flats")
+    w, d, h = 0.44, 0.26, 0.44
+    box(p, (w, d, h), mat=clay(c, 0.7), bevel=0.008)
+    _front(p, w, d, h, 4, 4, door=other(c, roles), glass_col="#dfe9f0")
+    rail = clay(mix(c, "#000000", 0.3), 0.5)
+    for s in range(1, 4):
+        for k in (0, 3):
+            x = -w / 2 + w * (k + 0.5) / 4
+            box(p, (0.09, 0.045, 0.006), loc=(x, -d / 2 - 0.022, s * h / 4 + 0.004), mat=rail, bevel=0.002)
+            box(p, (0.09, 0.004, 0.03), loc=(x, -d / 2 - 0.044, s * h / 4 + 0.004), mat=rail, bevel=0.001)
+    box(p, (w + 0.01, d + 0.01, 0.02), loc=(0, 0, h), mat=clay(mix(c, "#000000", 0.15), 0.6), bevel=0.004)
+    _lawn(p, 0.75, 0.5, loc=(0, -0.05, 0))
+    return p
+
+
+@prop
+def oast(c, roles, rng):
+    p = Part("oast")
+    brick = clay("#a8553a", 0.75)
+    cylinder(p, 0.1, 0.26, loc=(-0.2, 0.02, 0), mat=brick, bevel=0.004)
+    cylinder(p, 0.108, 0.2, loc=(-0.2, 0.02, 0.26), mat=clay("#6e3a2a", 0.6), r2=0.022, bevel=0.002)
+    cow = clay("#f4f1ea", 0.5)
+    box(p, (0.05, 0.05, 0.07), loc=(-0.2, 0.02, 0.44), mat=cow, bevel=0.004)
+    prism(p, [(-0.03, 0), (0.03, 0), (0, 0.035)], 0.06, rot=(math.pi / 2, 0, 0), loc=(-0.2, 0.05, 0.51), mat=cow, bevel=0.002)
+    box(p, (0.07, 0.03, 0.02), loc=(-0.2, -0.01, 0.5), mat=cow, rot=(0.5, 0, 0), bevel=0.003)
+    w, d, h = 0.34, 0.2, 0.2
+    box(p, (w, d, h), loc=(0.08, 0.02, 0), mat=clay(c, 0.75), bevel=0.006)
+    for k in range(12):
+        box(p, (w, 0.004, 0.004), loc=(0.08, -0.08, 0.02 + k * 0.015), mat=clay(mix(c, "#000000", 0.2), 0.7), bevel=0)
+    hs = Part("front")
+    _front(hs, w, d, h, 2, 3, door=other(c, roles))
+    p.attach(hs, loc=(0.08, 0.015, 0))
+    _gable(p, w, d, h, "#6e3a2a", pitch=0.5, loc=(0.08, 0.02, 0))
+    _lawn(p, 0.85, 0.5, loc=(0, -0.04, 0))
+    return p
+
+
+@prop
+def farmhouse(c, roles, rng):
+    p = Part("farmhouse")
+    w, d, h = 0.36, 0.22, 0.24
+    box(p, (w, d, h), mat=clay(c, 0.7), bevel=0.008)
+    _front(p, w, d, h, 2, 4, door=other(c, roles))
+    _gable(p, w, d, h, "#6e3a2a", pitch=0.5)
+    for x in (-w / 2 + 0.03, w / 2 - 0.03):
+        box(p, (0.045, 0.05, 0.12), loc=(x, 0.02, h + 0.04), mat=clay("#8a4b32", 0.6), bevel=0.005)
+    barn = Part("barn")
+    box(barn, (0.3, 0.24, 0.22), mat=clay("#3a3330", 0.8), bevel=0.006)
+    box(barn, (0.12, 0.012, 0.16), loc=(0, -0.121, 0), mat=clay(DARK_WOOD, 0.7), bevel=0.002)
+    _gable(barn, 0.3, 0.24, 0.22, "#5d5f63", pitch=0.45)
+    p.attach(barn, loc=(0.4, 0.14, 0), rot=(0, 0, math.radians(-90)))
+    box(p, (0.9, 0.02, 0.05), loc=(0.1, -0.3, 0), mat=clay(WOOD, 0.8), bevel=0.004)
+    _lawn(p, 1.1, 0.75, loc=(0.12, 0.0, 0))
+    return p
+
+
+@prop
+def barn(c, roles, rng):
+    p = Part("barn")
+    w, d, h = 0.26, 0.5, 0.2
+    box(p, (w, d, h), mat=clay("#2e2b29", 0.85), bevel=0.006)
+    for k in range(9):
+        box(p, (0.005, 0.004, h), loc=(-w / 2 + 0.01 + k * (w - 0.02) / 8, -d / 2, 0), mat=clay("#1c1a19", 0.8), bevel=0)
+    _gable(p, w, d, h, "#5d5f63", pitch=0.55)
+    glass_m = material("#f5e6b8", rough=0.2, emit=0.5)
+    prism(p, [(-0.08, 0), (0.08, 0), (0.08, 0.16), (0, 0.21), (-0.08, 0.16)], 0.008, rot=(math.pi / 2, 0, 0),
+          loc=(0, -d / 2 + 0.001, 0.0), mat=glass_m, bevel=0.001)
+    for x in (-0.04, 0.0, 0.04):
+        box(p, (0.006, 0.012, 0.2), loc=(x, -d / 2 - 0.003, 0), mat=clay("#1c1a19", 0.6), bevel=0.001)
+    box(p, (0.4, 0.16, 0.01), loc=(0, -d / 2 - 0.1, 0), mat=clay(c or "#d9d2c4", 0.8), bevel=0.003)
+    _lawn(p, 0.7, 0.85, loc=(0, -0.08, 0))
+    return p
+
+
+@prop
+def semis(c, roles, rng):
+    p = Part("semis")
+    w, d, h = 0.2, 0.24, 0.26
+    for side in (-1, 1):
+        hs = Part("one")
+        box(hs, (w, d, h), mat=clay(c if side < 0 else mix(c, "#ffffff", 0.3), 0.7), bevel=0.006)
+        _front(hs, w, d, h, 2, 2, door=other(c, roles))
+        box(hs, (0.08, 0.05, 0.012), loc=(0, -d / 2 - 0.02, h * 0.42), mat=clay("#5d5f63", 0.6), bevel=0.003)
+        box(hs, (0.14, 0.26, 0.008), loc=(side * 0.03, -d / 2 - 0.13, 0), mat=clay("#d9d2c4", 0.9), bevel=0.002)
+        p.attach(hs, loc=(side * w / 2, 0, 0))
+    _gable(p, 2 * w, d, h, "#4a4d52", pitch=0.3)
+    for x in (-w + 0.03, w - 0.03):
+        box(p, (0.04, 0.045, 0.1), loc=(x, 0.02, h + 0.03), mat=clay("#8a4b32", 0.6), bevel=0.004)
+    _lawn(p, 0.75, 0.6, loc=(0, -0.08, 0))
+    return p
+
+
+@prop
+def bungalow(c, roles, rng):
+    p = Part("bungalow")
+    w, d, h = 0.44, 0.28, 0.13
+    box(p, (w, d, h), mat=clay(c, 0.7), bevel=0.008)
+    _front(p, w, d, h, 1, 5, door=other(c, roles))
+    _gable(p, w, d, h, "#6b4a3a", pitch=0.28)
+    box(p, (0.12, 0.05, 0.01), loc=(0, -d / 2 - 0.025, h * 0.95), mat=clay("#6b4a3a", 0.6), bevel=0.002)
+    _lawn(p, 0.75, 0.55, loc=(0, -0.05, 0))
+    return p
+
+
+# ------------------------------------------------------------------ evening classes: what each course is about
+
+@prop
+def guitar(c, roles, rng):
+    p = Part("guitar")
+    body = clay(c or "#c08a4e", 0.35)
+    cylinder(p, 0.19, 0.09, loc=(-0.14, 0, 0), mat=body, bevel=0.01, steps=64)
+    cylinder(p, 0.15, 0.09, loc=(0.12, 0, 0), mat=body, bevel=0.01, steps=64)
+    cylinder(p, 0.06, 0.002, loc=(0.02, 0, 0.09), mat=clay("#1d1410", 0.9), bevel=0)
+    box(p, (0.1, 0.03, 0.01), loc=(-0.2, 0, 0.09), mat=clay(DARK_WOOD, 0.5), bevel=0.002)
+    neck = clay(DARK_WOOD, 0.5)
+    box(p, (0.5, 0.06, 0.025), loc=(0.5, 0, 0.06), mat=neck, bevel=0.004)
+    box(p, (0.16, 0.085, 0.02), loc=(0.82, 0, 0.06), mat=neck, bevel=0.006)
+    for i in range(6):
+        y = -0.022 + i * 0.0088
+        tube(p, (-0.2, y, 0.097), (0.74, y, 0.087), 0.0009, mat=metal(), steps=6)
+        sphere(p, 0.008, loc=(0.78 + 0.025 * (i % 3), (-0.05 if i < 3 else 0.05), 0.075), mat=metal(), steps=8)
+    for k in range(1, 9):
+        box(p, (0.003, 0.06, 0.002), loc=(0.28 + 0.055 * k * (1 - k * 0.04), 0, 0.085), mat=metal(), bevel=0)
+    return p
+
+
+@prop
+def padlock(c, roles, rng):
+    p = Part("padlock")
+    box(p, (0.16, 0.06, 0.13), mat=shine(c, 0.3), bevel=0.02)
+    torus(p, 0.055, 0.012, loc=(0, 0, 0.13), rot=(math.pi / 2, 0, 0), angle=math.pi, mat=metal(STEEL, 0.25))
+    cylinder(p, 0.016, 0.004, loc=(0, -0.031, 0.06), rot=(math.pi / 2, 0, 0), mat=metal(BRASS), bevel=0.001)
+    box(p, (0.008, 0.004, 0.03), loc=(0, -0.032, 0.025), mat=metal(BRASS), bevel=0.001)
+    return p
+
+
+@prop
+def spools(c, roles, rng):
+    p = Part("spools")
+    threads = [c, other(c, roles), "#f4f1ea", roles["accent"] if roles["accent"] != c else roles["soft"]]
+    for i, (x, y) in enumerate(((-0.09, 0.02), (0.0, -0.03), (0.09, 0.03), (0.02, 0.09))):
+        cylinder(p, 0.032, 0.008, loc=(x, y, 0), mat=clay(WOOD, 0.6), bevel=0.002)
+        cylinder(p, 0.026, 0.07, loc=(x, y, 0.008), mat=clay(threads[i], 0.9), bevel=0.003)
+        cylinder(p, 0.032, 0.008, loc=(x, y, 0.078), mat=clay(WOOD, 0.6), bevel=0.002)
+    sphere(p, 0.05, loc=(-0.05, -0.12, 0.03), scale=(1, 1, 0.7), mat=clay("#c8302a", 0.8))
+    for i in range(4):
+        a = i * 1.4
+        tube(p, (-0.05, -0.12, 0.05), (-0.05 + 0.05 * math.cos(a), -0.12 + 0.05 * math.sin(a), 0.09), 0.0015, mat=metal())
+        sphere(p, 0.006, loc=(-0.05 + 0.05 * math.cos(a), -0.12 + 0.05 * math.sin(a), 0.09), mat=clay("#ffd23f", 0.4), steps=8)
+    return p
+
+
+@prop
+def videocall(c, roles, rng):
+    p = Part("videocall")
+    body = Part("body")
+    box(body, (0.25, 0.18, 0.01), mat=shine(c, 0.25), bevel=0.008, segments=4)
+    screen = Part("screen")
+    box(screen, (0.23, 0.16, 0.001), mat=material(mix(roles["soft"], "#ffffff", 0.3), rough=0.3, emit=0.5), bevel=0)
+    face = material("#d9a77f", rough=0.5, emit=0.3)
+    sphere(screen, 0.032, loc=(-0.01, 0.015, 0.002), scale=(1, 1.15, 0.05), mat=face)
+    sphere(screen, 0.06, loc=(-0.01, -0.08, 0.002), scale=(1, 0.6, 0.05), mat=material(roles["accent"], rough=0.4, emit=0.3))
+    sphere(screen, 0.034, loc=(-0.01, 0.035, 0.0025), scale=(1, 0.6, 0.05), mat=material("#5a3b28", rough=0.5, emit=0.2))
+    box(screen, (0.06, 0.045, 0.002), loc=(0.08, -0.05, 0.001), mat=material(mix(roles["deep"], "#ffffff", 0.4), emit=0.4), bevel=0)
+    sphere(screen, 0.011, loc=(0.08, -0.05, 0.004), scale=(1, 1.1, 0.05), mat=face)
+    body.attach(screen, loc=(0, 0, 0.01))
+    p.attach(body, loc=(0, 0, 0.09), rot=(math.radians(72), 0, 0))
+    box(p, (0.12, 0.05, 0.09), loc=(0, 0.05, 0), mat=clay(other(c, roles)), bevel=0.01)
+    return p
+
+
+# ------------------------------------------------------------------ CVs: the other three trades
+
+@prop
+def stickyboard(c, roles, rng):
+    p = Part("stickyboard")
+    box(p, (0.56, 0.03, 0.4), loc=(0, 0, 0.04), mat=clay("#f4f1ea", 0.6), bevel=0.008)
+    for x in (-0.24, 0.24):
+        tube(p, (x, 0.13, 0), (x, 0.02, 0.34), 0.01, mat=clay(STEEL))
+    notes = [c, "#ffd23f", "#f8c7a4", "#bfe8d6"]
+    r2 = __import__("random").Random(5)
+    for col in range(4):
+        for row in range(3 + col % 2):
+            box(p, (0.07, 0.004, 0.07), loc=(-0.195 + col * 0.13 + r2.uniform(-0.01, 0.01), -0.017, 0.32 - row * 0.085),
+                rot=(0, r2.uniform(-0.08, 0.08), 0), mat=clay(notes[(col + row) % 4 if row else col % 4], 0.8), bevel=0.001)
+    return p
+
+
+@prop
+def mathsboard(c, roles, rng):
+    p = Part("mathsboard")
+    wood = clay(WOOD, 0.6)
+    box(p, (0.56, 0.03, 0.38), loc=(0, 0, 0.05), mat=wood, bevel=0.008)
+    box(p, (0.51, 0.002, 0.33), loc=(0, -0.016, 0.075), mat=material("#27332d", rough=0.9), bevel=0)
+    chalk = clay("#e9ece6", 0.9)
+    y = -0.018
+    # A right-angled triangle, a circle and a wave on axes, well apart so no two read as a letter.
+    for a, b in (((-0.235, 0.14), (-0.11, 0.14)), ((-0.11, 0.14), (-0.11, 0.3)), ((-0.235, 0.14), (-0.11, 0.3))):
+        tube(p, (a[0], y, a[1]), (b[0], y, b[1]), 0.0025, mat=chalk)
+    box(p, (0.018, 0.001, 0.018), loc=(-0.12, y, 0.14), mat=chalk, bevel=0)
+    torus(p, 0.05, 0.0025, loc=(-0.005, y, 0.22), rot=(math.pi / 2, 0, 0), mat=chalk, steps=48)
+    sphere(p, 0.005, loc=(-0.005, y, 0.22), mat=chalk, steps=8)
+    tube(p, (0.09, y, 0.12), (0.09, y, 0.29), 0.0025, mat=chalk)
+    # Two waves in yellow chalk: a plotted graph, not a letter.
+    pts = [(0.09 + 0.145 * t / 32, 0.2 + 0.045 * math.sin(t / 32 * 4 * math.pi)) for t in range(33)]
+    for a, b in zip(pts, pts[1:]):
+        tube(p, (a[0], y, a[1]), (b[0], y, b[1]), 0.003, mat=clay("#ffd23f", 0.8))
+    tube(p, (0.085, y, 0.2), (0.235, y, 0.2), 0.0025, mat=chalk)
+    tube(p, (-0.2, -0.05, 0.06), (0.2, -0.05, 0.06), 0.008, mat=wood)
+    for x in (-0.22, 0.22):
+        tube(p, (x, 0.12, 0), (x, 0.01, 0.3), 0.01, mat=wood)
+    return p
+
+
+@prop
+def gamepad(c, roles, rng):
+    p = Part("gamepad")
+    body = shine(c, 0.35)
+    box(p, (0.13, 0.07, 0.028), loc=(0, 0.005, 0), mat=body, bevel=0.013)
+    for x in (-0.055, 0.055):
+        sphere(p, 0.038, loc=(x, -0.018, 0.014), scale=(1, 1.25, 0.42), mat=body)
+    dark = clay("#2b2b2b", 0.5)
+    box(p, (0.032, 0.009, 0.006), loc=(-0.05, 0.0, 0.026), mat=dark, bevel=0.002)
+    box(p, (0.009, 0.032, 0.006), loc=(-0.05, 0.0, 0.026), mat=dark, bevel=0.002)
+    for (x, y), col in zip(((0.05, 0.013), (0.063, 0.0), (0.05, -0.013), (0.037, 0.0)), ("#ffd23f", "#c8302a", "#3a8a46", "#2456c8")):
+        cylinder(p, 0.0055, 0.006, loc=(x, y, 0.025), mat=clay(col, 0.4), bevel=0.002)
+    for x in (-0.018, 0.018):
+        cylinder(p, 0.011, 0.01, loc=(x, -0.022, 0.024), mat=dark, bevel=0.003)
+    return p
+
+
+@prop
+def trophy(c, roles, rng):
+    p = Part("trophy")
+    gold = metal(BRASS, 0.25)
+    box(p, (0.09, 0.09, 0.03), mat=clay(DARK_WOOD, 0.5), bevel=0.004)
+    lathe(p, [(0, 0.03), (0.03, 0.03), (0.03, 0.036), (0.01, 0.045), (0.01, 0.1), (0.02, 0.11), (0.05, 0.13), (0.058, 0.2),
+              (0.054, 0.2), (0.046, 0.135), (0, 0.125)], mat=gold)
+    for side in (-1, 1):
+        torus(p, 0.025, 0.004, loc=(side * 0.058, 0, 0.165), rot=(math.pi / 2, 0, 0), mat=gold)
+    box(p, (0.05, 0.002, 0.015), loc=(0, -0.046, 0.008), mat=clay(c or "#f4f1ea", 0.5), bevel=0.001)
+    return p
