@@ -100,7 +100,7 @@ def agency(name, v):
                               lead="We design brands, websites and campaigns for companies with something worth saying.",
                               actions=[("See our work", "work.htm"), ("Start a project", "contact.htm")],
                               picture=(["megaphone", "rocket"], "Illustration of a megaphone and a rocket taking off"),
-                              caption="Launch campaign for a local start-up.")),
+                              caption="Shapes and colours from a start-up’s launch campaign.")),
                 ("features", dict(title="What we do", items=[
                     ("Brand identity", "Names, logos and the rules that keep them consistent."),
                     ("Websites", "Fast, accessible sites your team can update without us."),
@@ -289,7 +289,7 @@ def hotel(name, v):
                               lead="Six rooms in a Victorian house above the harbour, run by the same family for twenty years.",
                               actions=[("Check availability", "book.htm"), ("See the rooms", "rooms.htm")],
                               picture=(["lighthouse", "cottage"], "Illustration of a red and white lighthouse beside a cottage"),
-                              caption="The harbour lighthouse, from the garden.")),
+                              caption="Harbour View, made up and waiting for you.")),
                 ("features", dict(title="Why guests come back", items=[
                     ("Breakfast until ten", "Local eggs, smoked fish and homemade granola."),
                     ("Quiet rooms", "Thick walls, good mattresses and no televisions unless you ask."),

@@ -56,6 +56,11 @@ VERSIONS["consulting"] = [
               ("Independent advice on strategy, finance and operations", "Part-time finance directors")],
          prices=0.9,
          sections={
+             ("services.htm", "cards"): dict(items=[
+                 dict(title='Menu and margin day', text='Every dish and drink costed, with a new menu price list ready to print.', facts=['1 day on site', 'Chef and manager'], price='£950', button="Enquire", href="contact.htm"),
+                 dict(title='Monthly figures', text='A one-page report every Monday and a call with your finance director.', facts=['Weekly figures', 'Monthly call'], price='£650 a month', button="Enquire", href="contact.htm"),
+                 dict(title='Part-time finance director', text='A day a week on your business: budgets, banks, VAT and the difficult calls.', facts=['1 day a week', 'Three months minimum'], price='£2,600 a month', button="Enquire", href="contact.htm"),
+             ]),
              ("home", "stats"): dict(title="What our clients measured", items=[("60+", "pubs, cafés and hotels"), ("9 points", "average gain in food margin"),
                                                                             ("48 hours", "to see last week’s figures"), ("7", "years in practice")]),
              ("services.htm", "faq"): dict(items=[
@@ -89,6 +94,11 @@ VERSIONS["consulting"] = [
               ("Do you work outside Yorkshire?", "Do you work outside the South West?")],
          prices=1.15,
          sections={
+             ("services.htm", "cards"): dict(items=[
+                 dict(title='Succession workshop', text='Two days with the family and key managers, ending in a written handover plan.', facts=['2 days', 'Up to 10 people'], price='£3,900', button="Enquire", href="contact.htm"),
+                 dict(title='Sale readiness review', text='Accounts, contracts and people reviewed as a buyer would, with what to fix first.', facts=['4 weeks', 'Written review'], price='£5,500', button="Enquire", href="contact.htm"),
+                 dict(title='Handover chair', text='We chair the family board through the handover years and keep it on track.', facts=['Quarterly meetings', 'Two years typical'], price='£1,400 a month', button="Enquire", href="contact.htm"),
+             ]),
              ("home", "stats"): dict(title="Families we have helped", items=[("85", "family firms advised"), ("31", "businesses handed on or sold"),
                                                                          ("3 years", "a typical handover"), ("20", "years in practice")]),
              ("services.htm", "faq"): dict(items=[
@@ -119,6 +129,11 @@ VERSIONS["consulting"] = [
               ("Finance health check", "Export readiness check"), ("Do you work outside Yorkshire?", "Do you work outside Northern Ireland?")],
          prices=1.05,
          sections={
+             ("services.htm", "cards"): dict(items=[
+                 dict(title='Market choice day', text='Your products, margins and capacity set against three markets, with a clear first choice.', facts=['1 day', 'Written comparison'], price='£3,000', button="Enquire", href="contact.htm"),
+                 dict(title='Export readiness check', text='Pricing, labelling, customs and payment terms checked before the first order ships.', facts=['3 weeks', 'Checklist and workshop'], price='£4,200', button="Enquire", href="contact.htm"),
+                 dict(title='Growth partner', text='A partner on your board for a year: markets, hires and the second factory question.', facts=['Monthly board', 'Trade visits'], price='£2,500 a month', button="Enquire", href="contact.htm"),
+             ]),
              ("home", "stats"): dict(title="Where our clients sell", items=[("55", "manufacturers advised"), ("31", "countries exported to"),
                                                                         ("£90m", "export sales won"), ("15", "years in practice")]),
              ("services.htm", "faq"): dict(items=[
@@ -153,14 +168,19 @@ VERSIONS["agency"] = [
          contact=(["2F, 18 Blackfriars Street", "Edinburgh EH1 1NB"], "01632 960 134", "hello@example.org"),
          hero=dict(eyebrow="Design for culture", title="Brands for places people love to visit",
                    lead="Identities, websites and wayfinding for museums, galleries and festivals that want more visitors to come, find their way and come back.",
-                   caption="Signs and site for a coastal heritage centre."),
+                   caption="Shapes from a new identity for a coastal heritage centre."),
          sub=[("Campaigns", "Wayfinding"), ("Launches, posters and social films with one clear idea.", "Signs and maps that visitors follow without thinking."),
               ("Eight people, twelve years", "Six people, ten years"), ("Founded in 2013", "Founded in 2015")],
          sections={("work.htm", "gallery"): dict(items=[
              (["globe"], "", "Eastwind Heritage Centre – signs and maps"),
              (["globe"], "", "Lamplight Festival – posters"),
              (["globe"], "", "Museum of the Forth – website"),
-             (["globe"], "", "Leith Print Gallery – identity")])},
+             (["globe"], "", "Leith Print Gallery – identity")]),
+                  ("home", "stats"): dict(items=[("40+", "museums and festivals"), ("2.1m", "visitors a year find their way by our signs"),
+                                                 ("9", "design awards"), ("6", "people in the studio")]),
+                  ("about.htm", "prose"): dict(paragraphs=[
+                      "We start every project by walking the building or the festival site with the people who run it, at opening time.",
+                      "Signs and maps are tested with real visitors on printed mock-ups before anything is made."])},
          prices=0.95,
          people=[("Isla Baird", "Creative director", "", "Ran design at a national museum for eight years."),
                  ("Tomasz Nowak", "Wayfinding", "", "Plans how people move through buildings."),
@@ -174,16 +194,21 @@ VERSIONS["agency"] = [
          hero=dict(eyebrow="Packaging studio", title="Packaging that earns its place on the shelf",
                    lead="Labels, boxes and bottles for small food and drink brands that need to stand out from three metres away and read well from thirty centimetres.",
                    actions=[("See the shelf", "work.htm"), ("Start a project", "contact.htm")],
-                   caption="Range design for a Derbyshire gin distillery."),
+                   caption="Colour studies for a Derbyshire preserves range."),
          sub=[("Brand identity", "Labels and boxes"), ("Websites", "Printer-ready artwork"), ("Campaigns", "Shelf testing"),
               ("Names, logos and the rules that keep them consistent.", "Designed for the shelf, the hand and the recycling bin."),
               ("Fast, accessible sites your team can update without us.", "Files your printer can run first time, with colours proofed on the real stock."),
               ("Launches, posters and social films with one clear idea.", "We put mock-ups on a real shelf among your rivals before anything is printed.")],
          sections={("work.htm", "gallery"): dict(items=[
-             (["globe"], "", "Peak Distillery – gin and tonic range"),
+             (["globe"], "", "Peak Preserves – jam and chutney range"),
              (["globe"], "", "Hartley’s Oatcakes – gift boxes"),
              (["globe"], "", "Ember Kitchen – sauces and spice tins"),
-             (["globe"], "", "Fold and Form – our own stationery")])},
+             (["globe"], "", "Fold and Form – our own stationery")]),
+                  ("home", "stats"): dict(title="Five people, one shelf", items=[("220", "products on shelves"), ("38", "food and drink brands"),
+                                                                               ("100%", "recyclable or compostable packs since 2022"), ("5", "people in the studio")]),
+                  ("about.htm", "prose"): dict(paragraphs=[
+                      "We begin in the shop, not the studio: a morning looking at your shelf and what sits beside you on it.",
+                      "Every design is printed on the real stock and put on a real shelf before you sign it off."])},
          prices=0.85,
          people=[("Jo Pritchard", "Founder", "", "Twelve years designing for supermarket own brands."),
                  ("Amir Haddad", "Structural design", "", "Boxes, trays and anything that folds."),
@@ -198,13 +223,18 @@ VERSIONS["agency"] = [
          contact=(["Studio 3, Castle Arcade", "Cardiff CF10 1BW"], "01632 960 152", "caw@example.org"),
          hero=dict(eyebrow="Illustration-led studio", title="Campaigns with a bit of mischief in them",
                    lead="Drawn characters, short animations and posters people photograph, for brands that would rather be remembered than merely seen.",
-                   caption="Poster series for a Welsh cider maker."),
+                   caption="Colours for a Welsh cider maker’s poster series."),
          sub=[("Eight people, twelve years", "Five people, a lot of pencils"), ("Bristol", "Cardiff")],
          sections={("work.htm", "gallery"): dict(items=[
              (["globe"], "", "Gwynt Cider – orchard posters"),
              (["globe"], "", "Bay Buses – summer poster series"),
              (["globe"], "", "Gwynt Cider – brand and stationery"),
-             (["globe"], "", "Castle Arcade – website for the shops")])},
+             (["globe"], "", "Castle Arcade – website for the shops")]),
+                  ("home", "stats"): dict(items=[("120", "characters drawn"), ("35", "animated campaigns"),
+                                                 ("4m", "views of our films last year"), ("5", "people in the studio")]),
+                  ("about.htm", "prose"): dict(paragraphs=[
+                      "Every campaign starts with a sketchbook session: your team, our illustrators and a lot of bad drawings on purpose.",
+                      "We pick one character or idea and draw it until it is right, then bring it to posters, films and social posts."])},
          prices=0.9,
          people=[("Megan Price", "Creative director", "", "Illustrator first, art director second."),
                  ("Dylan Morgan", "Animation", "", "Ten-second films that get watched twice."),
@@ -332,7 +362,7 @@ VERSIONS["restaurant"] = [
          contact=(["9 Walcot Street", "Bath BA1 5BN"], "01632 960 201", "ciao@example.org"),
          hero=dict(eyebrow="Trattoria · Walcot Street", title="Fresh pasta, rolled by hand every afternoon",
                    lead="Lina’s family recipes from Emilia-Romagna, flour from a Somerset mill and a wine list of small Italian growers.",
-                   caption="Tagliatelle drying on the pass, 4pm."),
+                   caption="Tagliatelle al ragù, with a glass of Sangiovese."),
          sub=[("Our kitchen", "From Lina’s kitchen"),
               ("We buy from a dozen farms within thirty miles and write the menu each morning once we see what has arrived.",
                "Lina learned to make pasta from her nonna in Modena. Every shape on the menu is rolled here that afternoon."),
@@ -442,7 +472,7 @@ VERSIONS["bakery"] = [
          hero=dict(eyebrow="Bakery and bread school", title="Learn to bake the loaf you queue for",
                    lead="Buy it downstairs on Saturday morning, or spend a day upstairs learning to make it. Classes for beginners and keen home bakers.",
                    actions=[("See our bread", "bakes.htm"), ("Order bread or a cake", "order.htm")],
-                   caption="Class loaves cooling on the loft windowsill."),
+                   caption="The mill loaf and baguettes, out of the oven by eight."),
          sub=[("On the counter today", "Downstairs today"), ("Whitby", "Hebden Bridge")],
          sections={
              ("home", "features"): dict(items=[
@@ -472,7 +502,7 @@ VERSIONS["bakery"] = [
          contact=(["62 Gardner Street", "Brighton BN1 1UN"], "01632 960 245", "rise@example.org"),
          hero=dict(eyebrow="Entirely plant-based", title="Vegan bakes nobody guesses are vegan",
                    lead="Flaky croissants, birthday cakes and proper sourdough, all made without butter, eggs or milk, and tasting as if they were.",
-                   caption="Oat-butter croissants, from 8am."),
+                   caption="Glazed doughnuts, a new flavour every week."),
          sub=[("Butter croissants", "Oat-butter croissants"), ("Butter croissant", "Oat-butter croissant"),
               ("Laminated by hand.", "Laminated by hand with our own oat butter."),
               ("Whitby", "Brighton")],
@@ -537,11 +567,12 @@ VERSIONS["hotel"] = [
          contact=(["Back Brae", "Tobermory, Isle of Mull PA75 6QA"], "01632 960 267", "bay@example.org"),
          hero=dict(eyebrow="Guest house · Isle of Mull", title="Wake up to boats in the bay",
                    lead="A Victorian house above Tobermory’s coloured harbour: six rooms, big breakfasts and the whale-watching boats leaving from the pier below.",
-                   caption="Tobermory harbour from the breakfast room."),
+                   caption="The Bay Room, over Tobermory harbour."),
          sub=[("Local eggs, smoked fish and homemade granola.", "Mull eggs, Tobermory smoked salmon and porridge with cream."),
               ("The coast path starts at the end of our road.", "Aros Park woods and the lighthouse path start at the end of the road."),
               ("Walks from the door", "Walks and boat trips")],
          sections={
+             ("rooms.htm", "page_head"): dict(title="Rooms and rates", intro='Per room per night, with a full Mull breakfast. Open April to October.'),
              ("rooms.htm", "cards"): dict(items=[
                  dict(title="The Bay Room", picture=(["cottage"], ""), text="Double room with two tall windows over the harbour and the boats.",
                       facts=['King-size bed', 'Sleeps 2', 'Shower room'], price="£140", button="Book", href="book.htm"),
@@ -570,11 +601,12 @@ VERSIONS["hotel"] = [
          hero=dict(eyebrow="Dogs welcome in every room", title="Muddy paws welcome, and towels by the door",
                    lead="Five rooms a minute from Aldeburgh’s shingle beach, with a dog bed, a bowl and a biscuit waiting in each one.",
                    actions=[("Check availability", "book.htm"), ("Rooms and rates", "rooms.htm")],
-                   caption="The beach at low tide, two minutes from the door."),
+                   caption="The Beach Room, with a bed for the dog."),
          sub=[("The coast path starts at the end of our road.", "The beach is across the road; dogs are welcome on it all year."),
               ("Quiet rooms", "A bed for the dog too"),
               ("Thick walls, good mattresses and no televisions unless you ask.", "A dog bed, a towel and a bowl in every room, and a hose by the back gate.")],
          sections={
+             ("rooms.htm", "page_head"): dict(title="Rooms and rates", intro='Per room per night, breakfast included; dogs £10 a night. Two nights minimum in summer.'),
              ("rooms.htm", "cards"): dict(items=[
                  dict(title="The Beach Room", picture=(["cottage"], ""), text="Double room at the front, with the sea across the road and a dog bed by the window.",
                       facts=['King-size bed', 'Sleeps 2 and a dog', 'Shower room'], price="£130", button="Book", href="book.htm"),
@@ -600,9 +632,10 @@ VERSIONS["hotel"] = [
          contact=(["Tregarthen House, Esplanade", "Fowey PL23 1HY"], "01632 960 289", "stay@example.org"),
          hero=dict(eyebrow="Adults only · Four rooms", title="A Georgian house, a walled garden and no rush at all",
                    lead="Four large rooms above the river, breakfast until eleven and a cream tea in the garden when you come back from the walk.",
-                   caption="The walled garden in June."),
+                   caption="The Estuary Room, made up for your arrival."),
          sub=[("Breakfast until ten", "Breakfast until eleven"), ("St Ives", "Fowey")],
          sections={
+             ("rooms.htm", "page_head"): dict(title="Rooms and rates", intro='Per room per night, breakfast and the afternoon cream tea included. Adults only; two nights minimum.'),
              ("rooms.htm", "cards"): dict(items=[
                  dict(title="The Estuary Room", picture=(["cottage"], ""), text="A large double on the first floor, with a bay window over the river mouth to Polruan.",
                       facts=['Super-king bed', 'Sleeps 2', 'Bath and shower'], price="£210", button="Book", href="book.htm"),

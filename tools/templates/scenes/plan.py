@@ -222,8 +222,8 @@ PLAN = {
     ],
     "hotel": [
         ("group bed towels", "scene searoom", "scene gardenroom", "scene familyroom"),
-        ("row suitcase towels:soft key", "scene searoom", "scene gardenroom:deep", "scene twinroom"),
-        ("group towels:bg suitcase key", "scene dogroom", "scene doggarden", "scene familyroom:deep"),
+        ("scene searoom", "scene searoom", "scene gardenroom:deep", "scene twinroom"),
+        ("scene dogroom", "scene dogroom", "scene doggarden", "scene familyroom:deep"),
         ("group bed:bg key", "scene searoom:deep", "scene gardenroom", "scene twinroom:deep"),
     ],
     "portfolio": [
