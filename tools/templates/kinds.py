@@ -173,7 +173,7 @@ def app(name, v):
             page("pricing.htm", "Pricing", [
                 head("Pricing", "Start free. Upgrade when your household needs more."),
                 ("cards", dict(items=[
-                    dict(title="Free", text="One shared list for up to four people.", facts=["1 list", "4 people"], price="£0", button="Get started", href="contact.htm"),
+                    dict(title="Free", text="One shared list for up to four people.", facts=["1 list", "4 people"], price="Free", button="Get started", href="contact.htm"),
                     dict(title="Household", tag="Most popular", text="Meal plans, recipes and unlimited lists.", facts=["Unlimited lists", "8 people"], price="£2.99 a month", button="Start trial", href="contact.htm"),
                     dict(title="Family and friends", text="Everything in Household for up to five homes.", facts=["5 households", "Priority help"], price="£6.99 a month", button="Start trial", href="contact.htm")])),
                 ("faq", dict(title="Questions", alt=True, items=[

@@ -230,6 +230,10 @@ VERSIONS["agency"] = [
              (["globe"], "", "Bay Buses – summer poster series"),
              (["globe"], "", "Gwynt Cider – brand and stationery"),
              (["globe"], "", "Castle Arcade – website for the shops")]),
+                  ("home", "features"): dict(items=[
+                      ("Characters", "A mascot or a whole cast, drawn to work at stamp size and on the side of a bus."),
+                      ("Short animations", "Ten-second films for social feeds that people watch twice."),
+                      ("Poster campaigns", "Series of posters with a running joke, for streets, stations and shop windows.")]),
                   ("home", "stats"): dict(items=[("120", "characters drawn"), ("35", "animated campaigns"),
                                                  ("4m", "views of our films last year"), ("5", "people in the studio")]),
                   ("about.htm", "prose"): dict(paragraphs=[
