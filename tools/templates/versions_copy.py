@@ -271,7 +271,7 @@ VERSIONS["app"] = [
              "features.htm": [
                  ("page_head", dict(title="Features", intro='Scan it once, and the app keeps track of it until it is eaten.')),
                  ("prose", dict(title='Use-by reminders', picture=(["phone"], ""), paragraphs=['Scan the barcode or the receipt and each item lands in the right place: cupboard, fridge or freezer.', 'The day before something turns, you get a nudge and three recipes that use it up.'])),
-                 ("prose", dict(title='A list that knows what you have', alt=True, flip=True, picture=(["phone"], ""), paragraphs=['Anything already in the cupboard stays off the shopping list, so no third jar of cumin.', 'Running low on milk or rice? It adds them for you when you pass the halfway mark.']))],
+                 ("prose", dict(title='A list that knows what you have', alt=True, flip=True, picture=(["phone"], ""), paragraphs=['Anything already in the cupboard stays off the shopping list, so no fourth tin of chopped tomatoes.', 'Running low on milk or rice? It adds them for you when you pass the halfway mark.']))],
              "pricing.htm": [
                  ("page_head", dict(title="Pricing", intro='Free for one kitchen. Pay only for the extras.')),
                  ("cards", dict(items=[
@@ -597,7 +597,7 @@ VERSIONS["hotel"] = [
          extra=[(2, faq("Before you travel", [
              ("How do we get to Mull?", "Ferry from Oban to Craignure (45 minutes), then a half-hour drive or bus to Tobermory. Book the car ferry early in summer."),
              ("Do we need a car?", "Not in town. For the rest of the island, yes, or book one of the local tours."),
-             ("Can we bring a dog?", "In the Garden Room, by arrangement, for £15 a night.")], alt=True))]),
+             ("Can we bring a dog?", "In the Aros Room, by arrangement, for £15 a night.")], alt=True))]),
     dict(tagline="Dog-friendly guest house by the beach",
          description="%s is a dog-friendly guest house in Aldeburgh, a minute from the shingle beach.",
          blurb="A dog-friendly guest house in Aldeburgh. Muddy paws welcome, towels by the door.",
