@@ -180,8 +180,7 @@ PROPS = {
 }
 
 # The scenes that bring their own surroundings (walls, hills, rooms).
-WHOLE_SCENES = {"wallprints", "hall", "chapel", "hills", "shelf", "street",
-                "searoom", "gardenroom", "familyroom", "twinroom", "dogroom", "doggarden"}
+WHOLE_SCENES = {"wallprints", "hall", "chapel", "hills", "shelf", "street"}
 
 # Per kind, per look: hero, detail 1, detail 2. "layout prop prop:role prop*2".
 PLAN = {
@@ -361,6 +360,9 @@ def slots(kind, version):
     """The pictures planned for one version (from 1): the hero, then as many details as it has cards to fill."""
     count = len(PLAN[kind][version - 1])
     return SLOTS[:count] + tuple(("detail%d" % i, "4:3", 1200, 900) for i in range(len(SLOTS), count))
+
+# The guest rooms build their own walls, window and floor as well.
+WHOLE_SCENES |= {"searoom", "gardenroom", "familyroom", "twinroom", "dogroom", "doggarden"}
 
 # The look of each version's set: what the wall and the table top are coloured.
 SETS = (("soft", "softshade"), ("tint", "tintshade"), ("deep", "deepshade"), ("muted", "mutedshade"))
