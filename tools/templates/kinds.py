@@ -116,7 +116,9 @@ def agency(name, v):
                     (["lightbulb"], "", "Bright Sparks – energy advice brand"),
                     (["rocket"], "", "Lift – app launch posters"),
                     (["bicycle"], "", "Spoke and Chain – shop website"),
-                    (["coffee"], "", "Roast Lane – coffee packaging")])),
+                    (["coffee"], "", "Roast Lane – coffee packaging"),
+                    (["coffee"], "", "Hillside Tea – tea caddies"),
+                    (["coffee"], "", "Loud Records – gig posters")])),
             ]),
             page("about.htm", "About", [
                 head("About the studio", "Founded in 2013 by two designers who wanted to do fewer, better projects."),

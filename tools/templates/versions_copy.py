@@ -175,7 +175,9 @@ VERSIONS["agency"] = [
              (["globe"], "", "Eastwind Heritage Centre – signs and maps"),
              (["globe"], "", "Lamplight Festival – posters"),
              (["globe"], "", "Museum of the Forth – website"),
-             (["globe"], "", "Leith Print Gallery – identity")]),
+             (["globe"], "", "Leith Print Gallery – identity"),
+             (["globe"], "", "Museum of the Forth – shop gift boxes"),
+             (["globe"], "", "Lamplight Festival – signs and posters")]),
                   ("home", "stats"): dict(items=[("40+", "museums and festivals"), ("2.1m", "visitors a year find their way by our signs"),
                                                  ("9", "design awards"), ("6", "people in the studio")]),
                   ("about.htm", "prose"): dict(paragraphs=[
@@ -203,7 +205,9 @@ VERSIONS["agency"] = [
              (["globe"], "", "Peak Preserves – jam and chutney range"),
              (["globe"], "", "Hartley’s Oatcakes – gift boxes"),
              (["globe"], "", "Ember Kitchen – sauces and spice tins"),
-             (["globe"], "", "Fold and Form – our own stationery")]),
+             (["globe"], "", "Fold and Form – our own stationery"),
+             (["globe"], "", "Peak Preserves – shelf poster"),
+             (["globe"], "", "Hartley’s Oatcakes – online shop")]),
                   ("home", "stats"): dict(title="Five people, one shelf", items=[("220", "products on shelves"), ("38", "food and drink brands"),
                                                                                ("100%", "recyclable or compostable packs since 2022"), ("5", "people in the studio")]),
                   ("about.htm", "prose"): dict(paragraphs=[
@@ -229,7 +233,9 @@ VERSIONS["agency"] = [
              (["globe"], "", "Gwynt Cider – orchard posters"),
              (["globe"], "", "Bay Buses – summer poster series"),
              (["globe"], "", "Gwynt Cider – brand and stationery"),
-             (["globe"], "", "Castle Arcade – website for the shops")]),
+             (["globe"], "", "Castle Arcade – website for the shops"),
+             (["globe"], "", "Tidy Paws – treat boxes"),
+             (["globe"], "", "Cwch Honey – jar labels")]),
                   ("home", "features"): dict(items=[
                       ("Characters", "A mascot or a whole cast, drawn to work at stamp size and on the side of a bus."),
                       ("Short animations", "Ten-second films for social feeds that people watch twice."),

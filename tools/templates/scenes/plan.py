@@ -191,11 +191,14 @@ PLAN = {
         ("flat laptop calculator:bg chart binders:deep", "close clock:deep chart", "row binders:deep chart"),
     ],
     "agency": [
-        ("group stack arch orb:soft", "flat brandcards", "group posterboard", "group webscreen", "group labeljars"),
-        ("row arch orb:deep cone:accent", "group waysign", "group posterboard:deep", "group webscreen", "flat brandcards:deep"),
-        ("group stack:deep cone swatches", "group labeljars", "group packbox", "group labeljars:deep packbox:deep", "flat brandcards"),
+        ("group stack arch orb:soft", "flat brandcards", "group posterboard", "group webscreen", "group labeljars",
+         "group packbox:deep", "row posterboard:deep posterboard"),
+        ("row arch orb:deep cone:accent", "group waysign", "group posterboard:deep", "group webscreen", "flat brandcards:deep",
+         "group packbox", "row waysign:deep posterboard"),
+        ("group stack:deep cone swatches", "group labeljars", "group packbox", "group labeljars:deep packbox:deep", "flat brandcards",
+         "group posterboard", "group webscreen"),
         ("flat swatches orb:deep cone:soft arch", "group posterboard", "row posterboard:deep posterboard", "flat brandcards:deep",
-         "group webscreen"),
+         "group webscreen", "group packbox", "group labeljars:deep"),
     ],
     "app": [
         ("group phone cards", "close watch phone", "flat tablet phone:accent"),
