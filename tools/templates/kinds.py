@@ -100,11 +100,11 @@ def agency(name, v):
                               lead="We design brands, websites and campaigns for companies with something worth saying.",
                               actions=[("See our work", "work.htm"), ("Start a project", "contact.htm")],
                               picture=(["megaphone", "rocket"], "Illustration of a megaphone and a rocket taking off"),
-                              caption="Launch campaign for a local start-up.")),
+                              caption="Shapes and colours from a start-up’s launch campaign.")),
                 ("features", dict(title="What we do", items=[
-                    ("Brand identity", "Names, logos and the rules that keep them consistent.", "paints", "Tubes of paint and a brush"),
-                    ("Websites", "Fast, accessible sites your team can update without us.", "laptop-light", "A laptop with a blank screen"),
-                    ("Campaigns", "Launches, posters and social films with one clear idea.", "megaphone", "A megaphone")])),
+                    ("Brand identity", "Names, logos and the rules that keep them consistent."),
+                    ("Websites", "Fast, accessible sites your team can update without us."),
+                    ("Campaigns", "Launches, posters and social films with one clear idea.")])),
                 ("stats", dict(alt=True, title="Eight people, twelve years", items=[("60+", "brands launched"), ("14", "design awards"),
                                                                                       ("95%", "projects on time"), ("8", "people in the studio")])),
                 ("cta", dict(title="Have a project in mind?", text="Tell us what you are planning and we will send ideas, a timeline and a price within a week.",
@@ -113,16 +113,16 @@ def agency(name, v):
             page("work.htm", "Work", [
                 head("Selected work", "A few recent projects. Ask us for the full case studies."),
                 ("gallery", dict(items=[
-                    (["lightbulb"], "A glowing light bulb", "Bright Sparks – energy advice brand"),
-                    (["rocket"], "A cartoon rocket", "Lift – app launch campaign"),
-                    (["bicycle"], "A touring bicycle", "Spoke and Chain – shop website"),
-                    (["coffee"], "A cup of coffee", "Roast Lane – café identity"),
-                    (["globe"], "A globe of the Earth", "Far and Near – travel magazine"),
-                    (["gramophone"], "An old gramophone", "Loud Records – label identity")])),
+                    (["lightbulb"], "", "Bright Sparks – energy advice brand"),
+                    (["rocket"], "", "Lift – app launch posters"),
+                    (["bicycle"], "", "Spoke and Chain – shop website"),
+                    (["coffee"], "", "Roast Lane – coffee packaging"),
+                    (["coffee"], "", "Hillside Tea – tea caddies"),
+                    (["coffee"], "", "Loud Records – gig posters")])),
             ]),
             page("about.htm", "About", [
                 head("About the studio", "Founded in 2013 by two designers who wanted to do fewer, better projects."),
-                ("prose", dict(title="How a project runs", picture=(["paints"], "Paint tubes and a brush on a table"), paragraphs=[
+                ("prose", dict(title="How a project runs", paragraphs=[
                     "Every project starts with a workshop where we listen more than we talk.",
                     "We then show one strong idea, not ten weak ones, and refine it with you until it is right."])),
                 ("people", dict(alt=True, items=[
@@ -175,7 +175,7 @@ def app(name, v):
             page("pricing.htm", "Pricing", [
                 head("Pricing", "Start free. Upgrade when your household needs more."),
                 ("cards", dict(items=[
-                    dict(title="Free", text="One shared list for up to four people.", facts=["1 list", "4 people"], price="£0", button="Get started", href="contact.htm"),
+                    dict(title="Free", text="One shared list for up to four people.", facts=["1 list", "4 people"], price="Free", button="Get started", href="contact.htm"),
                     dict(title="Household", tag="Most popular", text="Meal plans, recipes and unlimited lists.", facts=["Unlimited lists", "8 people"], price="£2.99 a month", button="Start trial", href="contact.htm"),
                     dict(title="Family and friends", text="Everything in Household for up to five homes.", facts=["5 households", "Priority help"], price="£6.99 a month", button="Start trial", href="contact.htm")])),
                 ("faq", dict(title="Questions", alt=True, items=[
@@ -205,16 +205,13 @@ def restaurant(name, v):
                               actions=[("Book a table", "book.htm"), ("Today’s menu", "menu.htm")],
                               picture=(["plate", "wine-glass"], "Illustration of a dinner plate beside a glass of red wine"),
                               caption="Tasting menu, Friday and Saturday evenings.")),
-                ("prose", dict(title="Our kitchen", picture=(["pancakes"], "A stack of pancakes with fresh berries"), paragraphs=[
+                ("prose", dict(title="Our kitchen", picture=(["plate"], "A crate of vegetables from the market"), paragraphs=[
                     "We buy from a dozen farms within thirty miles and write the menu each morning once we see what has arrived.",
                     "Weekend brunch brings buttermilk pancakes, local bacon and the best coffee in town."])),
                 ("gallery", dict(title="From the kitchen", alt=True, items=[
                     (["bread"], "A crusty loaf", "Sourdough, baked at six"),
-                    (["wine-corks"], "Wine bottle and corks", "Wines from small growers"),
-                    (["cake-pink"], "A pink layered cake", "Raspberry sponge"),
-                    (["coffee"], "A cup of coffee", "Roasted in Shropshire"),
-                    (["pancakes"], "Pancakes with berries", "Weekend brunch"),
-                    (["teapot"], "A blue and white teapot", "Afternoon tea")])),
+                    (["wine-corks"], "A bottle of wine", "Wines from small growers"),
+                    (["plate"], "A slice of tart", "Brown butter tart")])),
                 ("cta", dict(title="Book a table", text="Tables for up to eight online; larger groups, please call.", button="Book now", href="book.htm")),
             ]),
             page("menu.htm", "Menu", [
@@ -294,23 +291,23 @@ def hotel(name, v):
                               lead="Six rooms in a Victorian house above the harbour, run by the same family for twenty years.",
                               actions=[("Check availability", "book.htm"), ("See the rooms", "rooms.htm")],
                               picture=(["lighthouse", "cottage"], "Illustration of a red and white lighthouse beside a cottage"),
-                              caption="The harbour lighthouse, from the garden.")),
+                              caption="Harbour View, made up and waiting for you.")),
                 ("features", dict(title="Why guests come back", items=[
-                    ("Breakfast until ten", "Local eggs, smoked fish and homemade granola.", "teapot", "A china teapot"),
-                    ("Quiet rooms", "Thick walls, good mattresses and no televisions unless you ask.", "lamp", "A bedside lamp on a table"),
-                    ("Walks from the door", "The coast path starts at the end of our road.", "lighthouse", "A lighthouse")])),
+                    ("Breakfast until ten", "Local eggs, smoked fish and homemade granola."),
+                    ("Quiet rooms", "Thick walls, good mattresses and no televisions unless you ask."),
+                    ("Walks from the door", "The coast path starts at the end of our road.")])),
                 ("quotes", dict(alt=True, items=[("The kind of place you want to keep to yourself.", "Guest review, 2024", "person-5"),
                                                  ("Breakfast alone is worth the trip.", "Guest review, 2025", "person-2")])),
             ]),
             page("rooms.htm", "Rooms", [
                 head("Rooms and rates", "Prices are per room per night, breakfast included. Two nights minimum at weekends."),
                 ("cards", dict(items=[
-                    dict(title="Harbour View", picture=(["lighthouse"], "The lighthouse seen from the window"), text="Double room with a bay window over the water.",
+                    dict(title="Harbour View", picture=(["lighthouse"], ""), text="Double room with a bay window over the water.",
                          facts=["King-size bed", "Sleeps 2", "Shower room"], price="£145", button="Book", href="book.htm"),
-                    dict(title="Garden Room", picture=(["flowerpot"], "A flowering pot plant"), text="Ground floor, opening onto the walled garden.",
+                    dict(title="Garden Room", picture=(["flowerpot"], ""), text="Ground floor, opening onto the walled garden.",
                          facts=["Double bed", "Sleeps 2", "Step-free"], price="£120", button="Book", href="book.htm"),
-                    dict(title="The Loft", picture=(["cottage"], "A timber-framed cottage"), text="Top-floor family room under the eaves.",
-                         facts=["Double and two singles", "Sleeps 4", "Bath"], price="£175", button="Book", href="book.htm")])),
+                    dict(title="The Loft", picture=(["cottage"], ""), text="Top-floor family room under the eaves, with a glimpse of the sea.",
+                         facts=["Double and a single", "Sleeps 3", "Bath"], price="£165", button="Book", href="book.htm")])),
                 ("table", dict(title="Seasons", alt=True, head=["Season", "Dates", "Weekday", "Weekend"], numeric=(2, 3),
                                rows=[("Low", "November to March", "from £95", "from £110"), ("Mid", "April, May, October", "from £120", "from £135"),
                                      ("High", "June to September", "from £145", "from £175")])),

@@ -23,6 +23,12 @@ PROPS = {
     "arch": ("a {c} arch", "arches", "accent"),
     "orb": ("a {c} sphere", "spheres", "accent"),
     "cone": ("a {c} cone", "cones", "deep"),
+    "brandcards": ("a {c} letterhead, envelope and business cards with a simple logo mark", "sets of stationery", "accent"),
+    "posterboard": ("a bold {c} poster on a wooden easel", "posters", "accent"),
+    "labeljars": ("three jars with {c} labels", "sets of jars", "accent"),
+    "packbox": ("three {c} product boxes", "sets of boxes", "accent"),
+    "waysign": ("a signpost with {c} arrow signs", "signposts", "accent"),
+    "webscreen": ("a monitor showing a {c} website", "monitors", "accent"),
     # app
     "phone": ("a {c} phone showing a simple app screen", "phones", "ink"),
     "cards": ("floating {c} app cards", "sets of app cards", "accent"),
@@ -34,6 +40,13 @@ PROPS = {
     "cutlery": ("a knife and fork", "knives and forks", ""),
     "mills": ("{c} salt and pepper mills", "pairs of mills", "accent"),
     "olives": ("a small {c} dish of olives", "dishes of olives", "accent"),
+    "winebottle": ("a bottle of wine with a {c} capsule", "bottles of wine", "accent"),
+    "breadboard": ("a crusty loaf with two slices cut on a wooden board", "loaves on boards", ""),
+    "pastabowl": ("a {c} bowl of tagliatelle with ragù and basil", "bowls of tagliatelle", "bg"),
+    "oysters": ("a platter of oysters on ice with lemon", "platters of oysters", ""),
+    "fishplate": ("a whole grilled fish with lemon on a {c} plate", "plates of grilled fish", "bg"),
+    "tartslice": ("a slice of tart with cream on a {c} plate", "slices of tart", "bg"),
+    "vegcrate": ("a wooden crate of carrots, cabbages and beetroot", "crates of vegetables", ""),
     # bakery
     "loaf": ("a round loaf", "round loaves", ""),
     "croissant": ("a croissant", "croissants", ""),
@@ -41,11 +54,20 @@ PROPS = {
     "doughnut": ("a doughnut with {c} icing", "doughnuts with {c} icing", "accent"),
     "baguette": ("a baguette", "baguettes", ""),
     "roll": ("a bread roll", "bread rolls", ""),
+    "layercake": ("a layer cake with {c} icing and lit candles", "layer cakes", "accent"),
+    "welshcakes": ("Welsh cakes dusted with sugar on a {c} plate", "plates of Welsh cakes", "bg"),
+    "barabrith": ("a sliced, buttered fruit loaf on a board", "fruit loaves", ""),
     # bed and breakfast
     "bed": ("a made bed with {c} pillows and a folded blanket", "beds", "accent"),
     "towels": ("a stack of folded {c} towels", "stacks of folded towels", "accent"),
     "key": ("a room key on a {c} tag", "room keys", "accent"),
     "suitcase": ("a {c} suitcase", "{c} suitcases", "accent"),
+    "searoom": ("a guest room with a double bed and {c} pillows beside a window over the sea", "", "accent"),
+    "gardenroom": ("a guest room with a double bed and {c} pillows beside a window onto the garden", "", "accent"),
+    "familyroom": ("a family room with a double bed and a single bed, {c} pillows and a window over the sea", "", "accent"),
+    "twinroom": ("a twin room with two single beds, {c} pillows and a window onto the garden", "", "accent"),
+    "dogroom": ("a guest room with a double bed, {c} pillows, a dog bed and a bowl, and a window over the sea", "", "accent"),
+    "doggarden": ("a guest room with a double bed, {c} pillows, a dog bed and a bowl, and a window onto the garden", "", "accent"),
     # illustrator
     "easel": ("a wooden easel holding a painting of {c} shapes", "easels", "accent"),
     "tubes": ("{c} paint tubes", "paint tubes", "accent"),
@@ -202,10 +224,14 @@ PLAN = {
         ("flat laptop calculator:bg chart binders:deep", "close clock:deep chart", "row binders:deep chart"),
     ],
     "agency": [
-        ("group stack arch orb:soft", "close swatches", "row cone:accent orb arch:soft"),
-        ("row arch orb:deep cone:accent", "close stack", "flat swatches orb"),
-        ("group stack:deep cone swatches", "flat swatches arch", "close orb cone:accent"),
-        ("flat swatches orb:deep cone:soft arch", "close arch:deep orb", "group stack:deep"),
+        ("group stack arch orb:soft", "flat brandcards", "group posterboard", "group webscreen", "group labeljars",
+         "group packbox:deep", "row posterboard:deep posterboard"),
+        ("row arch orb:deep cone:accent", "group waysign", "group posterboard:deep", "group webscreen", "flat brandcards:deep",
+         "group packbox", "row waysign:deep posterboard"),
+        ("group stack:deep cone swatches", "group labeljars", "group packbox", "group labeljars:deep packbox:deep", "flat brandcards",
+         "group posterboard", "group webscreen"),
+        ("flat swatches orb:deep cone:soft arch", "group posterboard", "row posterboard:deep posterboard", "flat brandcards:deep",
+         "group webscreen", "group packbox", "group labeljars:deep"),
     ],
     "app": [
         ("group phone cards", "close watch phone", "flat tablet phone:accent"),
@@ -214,22 +240,26 @@ PLAN = {
         ("group tablet phone cards", "flat watch phone:deep", "close cards tablet"),
     ],
     "restaurant": [
-        ("group plate wineglass cutlery", "close olives wineglass", "flat plate cutlery mills:deep"),
-        ("flat plate:soft cutlery olives wineglass", "close mills plate:soft", "group wineglass olives"),
-        ("row mills wineglass plate:soft", "flat plate:deep cutlery", "close wineglass plate:soft"),
-        ("group plate:accent olives:deep wineglass mills:deep", "close plate:bg cutlery", "row mills:deep olives"),
+        ("group plate wineglass cutlery", "close breadboard", "row winebottle wineglass", "group tartslice:soft",
+         "flat vegcrate"),
+        ("flat pastabowl:soft cutlery olives wineglass", "group pastabowl:bg", "group winebottle:deep wineglass olives",
+         "close cup:deep", "flat breadboard olives"),
+        ("row fishplate:soft oysters winebottle", "group oysters", "group fishplate:soft", "close breadboard wineglass",
+         "flat oysters fishplate:soft"),
+        ("group plate:accent olives:deep wineglass mills:deep", "close breadboard", "group plate:bg cutlery",
+         "close vegcrate", "group vegcrate breadboard"),
     ],
     "bakery": [
-        ("group loaf croissant*2 cup", "close croissant cup", "flat roll*3 cup"),
-        ("row baguette loaf cup:bg", "close doughnut*2", "group roll*2 loaf"),
-        ("group doughnut*3 cup:bg", "flat croissant*2 doughnut", "close loaf baguette"),
-        ("flat loaf baguette roll*2 cup:deep", "close cup:deep croissant", "row doughnut:deep roll*2"),
+        ("group loaf croissant*2 cup", "close loaf roll", "flat croissant*2 cup", "close layercake"),
+        ("row baguette loaf cup:bg", "close loaf baguette", "flat croissant*3", "close layercake:deep"),
+        ("group doughnut*3 cup:bg", "row loaf roll*2", "flat croissant*4", "close layercake"),
+        ("group welshcakes barabrith cup:deep", "close barabrith cup:deep", "close welshcakes", "close layercake:deep"),
     ],
     "hotel": [
-        ("group bed towels", "close key towels", "row suitcase towels:soft"),
-        ("row suitcase towels:soft key", "close towels:soft", "flat key towels:soft"),
-        ("group towels:bg suitcase key", "close suitcase key", "group towels:deep key:deep"),
-        ("group bed:bg key", "flat towels key", "close suitcase:deep towels"),
+        ("group bed towels", "scene searoom", "scene gardenroom", "scene familyroom"),
+        ("scene searoom", "scene searoom", "scene gardenroom:deep", "scene twinroom"),
+        ("scene dogroom", "scene dogroom", "scene doggarden", "scene familyroom:deep"),
+        ("group bed:bg key", "scene searoom:deep", "scene gardenroom", "scene twinroom:deep"),
     ],
     "portfolio": [
         ("group easel tubes brushjar", "flat palette tubes", "close brushjar tubes:deep"),
@@ -374,6 +404,9 @@ def slots(kind, version):
     """The pictures planned for one version (from 1): the hero, then as many details as it has cards to fill."""
     count = len(PLAN[kind][version - 1])
     return SLOTS[:count] + tuple(("detail%d" % i, "4:3", 1200, 900) for i in range(len(SLOTS), count))
+
+# The guest rooms build their own walls, window and floor as well.
+WHOLE_SCENES |= {"searoom", "gardenroom", "familyroom", "twinroom", "dogroom", "doggarden"}
 
 # The look of each version's set: what the wall and the table top are coloured.
 SETS = (("soft", "softshade"), ("tint", "tintshade"), ("deep", "deepshade"), ("muted", "mutedshade"))

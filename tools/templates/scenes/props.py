@@ -204,6 +204,148 @@ def cone(c, roles, rng):
     return p
 
 
+def _mark(part, colour, loc, size, kind, up=True):
+    """A simple logo mark (no letters): a ring, a diamond or a sun of bars, lying flat or standing."""
+    rot = (0, 0, 0) if up else (math.pi / 2, 0, 0)
+    if kind == 0:
+        torus(part, size * 0.38, size * 0.12, loc=loc, rot=rot, mat=clay(colour, 0.4), squash=0.3)
+    elif kind == 1:
+        box(part, (size * 0.6, size * 0.6, 0.002), loc=loc, rot=(rot[0], 0, math.pi / 4) if up else (rot[0], math.pi / 4, 0),
+            mat=clay(colour, 0.4), bevel=0)
+    else:
+        for k in range(3):
+            box(part, (size * 0.16, size * 0.7 - k * size * 0.2, 0.002),
+                loc=(loc[0] + (k - 1) * size * 0.25, loc[1], loc[2]) if up else (loc[0] + (k - 1) * size * 0.25, loc[1], loc[2]),
+                rot=rot, mat=clay(colour, 0.4), bevel=0)
+
+
+@prop
+def brandcards(c, roles, rng):
+    p = Part("brandcards")
+    kind = rng.randrange(3)
+    sheet = Part("letterhead")
+    box(sheet, (0.21, 0.297, 0.002), mat=clay(PAPER, 0.7), bevel=0)
+    _mark(sheet, c, (-0.07, 0.11, 0.0025), 0.04, kind)
+    for k in range(6):
+        box(sheet, (0.15 - 0.03 * (k % 2), 0.004, 0.0005), loc=(-0.005, 0.03 - k * 0.018, 0.002), mat=clay("#b9b4aa", 0.7), bevel=0)
+    box(sheet, (0.21, 0.012, 0.0008), loc=(0, -0.14, 0.002), mat=clay(c, 0.5), bevel=0)
+    p.attach(sheet, loc=(-0.06, 0.02, 0), rot=(0, 0, 0.12))
+    env = Part("envelope")
+    box(env, (0.22, 0.11, 0.004), mat=clay(c, 0.6), bevel=0.001)
+    prism(env, [(-0.11, 0.055), (0.0, -0.005), (0.11, 0.055)], 0.001, loc=(0, 0, 0.004), mat=clay(mix(c, "#000000", 0.12), 0.6), bevel=0)
+    _mark(env, PAPER, (0.07, -0.025, 0.0055), 0.03, kind)
+    p.attach(env, loc=(0.12, -0.1, 0.003), rot=(0, 0, -0.25))
+    for i in range(4):
+        card = Part("card")
+        col = roles["deep"] if i % 2 else PAPER
+        box(card, (0.085, 0.055, 0.0025), mat=clay(col, 0.6), bevel=0.0006)
+        _mark(card, c if col == PAPER else PAPER, (0, 0, 0.003), 0.025, kind)
+        p.attach(card, loc=(0.13 + 0.005 * i, 0.09 - 0.01 * i, 0.003 * i), rot=(0, 0, -0.1 + 0.18 * i))
+    return p
+
+
+@prop
+def posterboard(c, roles, rng):
+    p = Part("posterboard")
+    wood = clay(DARK_WOOD, 0.5)
+    w, h = 0.6, 0.84
+    face = Part("face")
+    box(face, (w + 0.04, 0.02, h + 0.04), mat=clay(roles["ink"] if lightness_of(roles["bg"]) > 0.5 else PAPER, 0.5), bevel=0.004)
+    box(face, (w, 0.005, h), loc=(0, -0.012, 0.02), mat=clay(mix(c, "#ffffff", 0.75), 0.7), bevel=0)
+    cols = _shape_colours(c, roles)
+    kind = rng.randrange(3)
+    if kind == 0:
+        cylinder(face, 0.2, 0.01, loc=(0, -0.013, 0.52), rot=(math.pi / 2, 0, 0), mat=clay(cols[0], 0.5))
+        box(face, (0.5, 0.012, 0.14), loc=(0, -0.02, 0.12), mat=clay(cols[1], 0.5), bevel=0)
+    elif kind == 1:
+        for k in range(4):
+            box(face, (0.5, 0.012, 0.1), loc=(0.02 * k, -0.016, 0.12 + 0.16 * k), rot=(0, 0.25, 0), mat=clay(cols[k % 3], 0.5), bevel=0)
+    else:
+        prism(face, [(-0.25, 0), (0.25, 0), (0, 0.4)], 0.012, loc=(0, -0.008, 0.3), rot=(math.pi / 2, 0, 0), mat=clay(cols[0], 0.5), bevel=0)
+        sphere(face, 0.08, loc=(0.14, -0.02, 0.72), scale=(1, 0.1, 1), mat=clay(cols[1], 0.5))
+    for k in range(3):
+        box(face, (0.3 - 0.08 * k, 0.012, 0.018), loc=(-0.1, -0.016, 0.06 - 0.02 * k + 0.0), mat=clay(cols[4], 0.5), bevel=0)
+    p.attach(face, loc=(0, 0, 0.06), rot=(-0.12, 0, 0))
+    # legs behind the board, which leans back on them
+    for x in (-0.22, 0.22):
+        tube(p, (x, 0.04, 0), (x, 0.15, 0.92), 0.012, mat=wood)
+    tube(p, (0, 0.45, 0), (0, 0.15, 0.85), 0.012, mat=wood)
+    return p
+
+
+def lightness_of(colour):
+    r, g, b = (int(colour.lstrip("#")[i:i + 2], 16) / 255 for i in (0, 2, 4))
+    return 0.299 * r + 0.587 * g + 0.114 * b
+
+
+@prop
+def labeljars(c, roles, rng):
+    p = Part("labeljars")
+    cols = [c, roles["deep"], mix(c, "#ffffff", 0.4)]
+    kind = rng.randrange(3)
+    for i, (x, y, h) in enumerate(((-0.1, 0.02, 0.13), (0.0, -0.02, 0.16), (0.1, 0.02, 0.13))):
+        lathe(p, [(0, 0), (0.042, 0), (0.045, 0.01), (0.045, h - 0.02), (0.036, h - 0.005), (0, h - 0.005)],
+              loc=(x, y, 0), mat=material("#f2e6c8" if i != 1 else "#7a2a1a", rough=0.15))
+        cylinder(p, 0.038, 0.025, loc=(x, y, h - 0.01), mat=clay(cols[(i + 1) % 3], 0.45), bevel=0.004)
+        lathe(p, [(0.0462, 0.03), (0.0462, h - 0.035)], loc=(x, y, 0), mat=clay(cols[i], 0.55))
+        _mark(p, PAPER, (x, y - 0.047, 0.03 + (h - 0.065) / 2), 0.035, kind, up=False)
+    return p
+
+
+@prop
+def packbox(c, roles, rng):
+    p = Part("packbox")
+    cols = [c, roles["deep"], mix(c, "#ffffff", 0.5)]
+    kind = rng.randrange(3)
+    for i, (x, y, w, d, h, r) in enumerate(((-0.09, 0.03, 0.12, 0.07, 0.2, 0.15), (0.06, -0.01, 0.1, 0.1, 0.14, -0.2),
+                                            (0.17, 0.05, 0.07, 0.07, 0.07, 0.3))):
+        b = Part("box")
+        box(b, (w, d, h), mat=clay(cols[i], 0.55), bevel=0.003)
+        box(b, (w + 0.001, d * 0.6, h * 0.35), loc=(0, -0.0, h * 0.33), mat=clay(cols[(i + 2) % 3], 0.55), bevel=0)
+        _mark(b, PAPER if i != 2 else roles["deep"], (0, -d / 2 - 0.002, h * 0.72), min(w, h) * 0.45, kind, up=False)
+        p.attach(b, loc=(x, y, 0), rot=(0, 0, r))
+    return p
+
+
+@prop
+def waysign(c, roles, rng):
+    p = Part("waysign")
+    post = clay(roles["ink"] if lightness_of(roles["bg"]) > 0.5 else PAPER, 0.4)
+    box(p, (0.05, 0.05, 1.6), loc=(0, 0, 0), mat=post, bevel=0.006)
+    cylinder(p, 0.14, 0.03, mat=post)
+    for i, (z, direction) in enumerate(((1.35, 1), (1.12, -1), (0.89, 1))):
+        col = (c, roles["deep"], mix(c, "#ffffff", 0.35))[i]
+        w = 0.5 - 0.06 * i
+        pts = [(0, -0.08), (w, -0.08), (w + 0.08, 0), (w, 0.08), (0, 0.08)]
+        if direction < 0:
+            pts = [(-x, y) for x, y in reversed(pts)]
+        prism(p, pts, 0.03, loc=(0, -0.03, z), rot=(math.pi / 2, 0, 0), mat=clay(col, 0.45), bevel=0.006)
+        _mark(p, PAPER, (direction * 0.12, -0.062, z), 0.08, i % 3, up=False)
+    return p
+
+
+@prop
+def webscreen(c, roles, rng):
+    p = Part("webscreen")
+    dark = clay("#2a2a2a", 0.35)
+    cylinder(p, 0.1, 0.012, loc=(0, 0.05, 0), mat=metal(STEEL))
+    box(p, (0.04, 0.03, 0.2), loc=(0, 0.06, 0.01), mat=metal(STEEL), bevel=0.008)
+    screen = Part("screen")
+    box(screen, (0.62, 0.025, 0.38), mat=dark, bevel=0.01)
+    sw, sh, y = 0.58, 0.34, -0.014
+    box(screen, (sw, 0.002, sh), loc=(0, y, 0.02), mat=material(PAPER, rough=0.6, emit=0.25), bevel=0)
+    box(screen, (sw, 0.003, 0.03), loc=(0, y - 0.001, 0.33), mat=material(roles["deep"], emit=0.2), bevel=0)
+    box(screen, (sw, 0.003, 0.13), loc=(0, y - 0.001, 0.19), mat=material(c, emit=0.2), bevel=0)
+    box(screen, (0.2, 0.004, 0.025), loc=(-0.14, y - 0.002, 0.27), mat=material(PAPER, emit=0.2), bevel=0)
+    box(screen, (0.09, 0.004, 0.03), loc=(-0.19, y - 0.002, 0.215), mat=material(roles["deep"], emit=0.2), bevel=0)
+    sphere(screen, 0.05, loc=(0.16, y - 0.002, 0.255), scale=(1, 0.05, 1), mat=material(mix(c, "#ffffff", 0.5), emit=0.2))
+    for k in range(3):
+        box(screen, (0.16, 0.003, 0.1), loc=(-0.19 + k * 0.19, y - 0.001, 0.05), mat=material(mix(roles["soft"], "#000000", 0.05), emit=0.2), bevel=0)
+        box(screen, (0.16, 0.004, 0.05), loc=(-0.19 + k * 0.19, y - 0.002, 0.1), mat=material((c, roles["deep"], mix(c, "#ffffff", 0.4))[k], emit=0.2), bevel=0)
+    p.attach(screen, loc=(0, 0.04, 0.16))
+    return p
+
+
 # ------------------------------------------------------------------ app
 
 def _screen(part, w, h, roles, loc, rot=(0, 0, 0), rng=None):
@@ -341,6 +483,124 @@ def olives(c, roles, rng):
     return p
 
 
+@prop
+def winebottle(c, roles, rng):
+    p = Part("winebottle")
+    lathe(p, [(0, 0), (0.036, 0), (0.038, 0.004), (0.038, 0.2), (0.032, 0.23), (0.015, 0.26), (0.014, 0.3),
+              (0.016, 0.305), (0, 0.305)], mat=material("#1f3a22", rough=0.12))
+    lathe(p, [(0.0385, 0.07), (0.0385, 0.15)], mat=clay("#efe6d2", 0.7), smooth=True)
+    lathe(p, [(0.0387, 0.1), (0.0387, 0.12)], mat=clay(c, 0.5))
+    cylinder(p, 0.0165, 0.05, loc=(0, 0, 0.262), mat=clay(c, 0.4), bevel=0.003)
+    return p
+
+
+@prop
+def breadboard(c, roles, rng):
+    p = Part("breadboard")
+    box(p, (0.36, 0.24, 0.022), mat=clay(WOOD, 0.6), bevel=0.008)
+    cylinder(p, 0.012, 0.01, loc=(0.17, 0, 0.005), rot=(0, math.pi / 2, 0), mat=clay(DARK_WOOD))
+    sphere(p, 0.1, loc=(-0.05, 0, 0.022), scale=(1.15, 0.8, 0.55), mat=clay("#a9682f", 0.75))
+    for i in range(3):
+        sphere(p, 0.08, loc=(-0.09 + i * 0.045, 0, 0.068), scale=(0.06, 0.75, 0.09), mat=clay("#e8cf9a", 0.8))
+    # two slices leaning away from the loaf
+    for i, x in enumerate((0.09, 0.125)):
+        s = Part("slice")
+        cylinder(s, 0.05, 0.014, mat=clay("#a9682f", 0.75), bevel=0.004)
+        cylinder(s, 0.045, 0.016, loc=(0, 0, -0.001), mat=clay("#f1e2bd", 0.9), bevel=0.002)
+        p.attach(s, loc=(x, -0.01 * i, 0.055), rot=(0, math.pi / 2 - 0.35 - 0.15 * i, 0))
+    return p
+
+
+@prop
+def pastabowl(c, roles, rng):
+    p = Part("pastabowl")
+    lathe(p, [(0, 0), (0.06, 0), (0.065, 0.004), (0.13, 0.04), (0.14, 0.046), (0.135, 0.048), (0.12, 0.04),
+              (0.06, 0.014), (0, 0.014)], mat=shine(c, 0.2))
+    noodle = clay("#ecc86a", 0.45)
+    for i in range(26):
+        a = rng.uniform(0, 2 * math.pi)
+        r = rng.uniform(0.015, 0.05)
+        torus(p, r, 0.0035, loc=(rng.uniform(-0.01, 0.01), rng.uniform(-0.01, 0.01), 0.02 + 0.03 * (1 - r / 0.05) + 0.004 * (i % 4)),
+              rot=(rng.uniform(-0.4, 0.4), rng.uniform(-0.4, 0.4), a), mat=noodle, angle=rng.uniform(2.5, 5.5), steps=24)
+    for i in range(7):
+        a = 2 * math.pi * i / 7
+        sphere(p, 0.011, loc=(0.022 * math.cos(a), 0.022 * math.sin(a), 0.062), scale=(1.2, 1, 0.8), mat=clay("#7a2d1a", 0.5))
+    for i in range(3):
+        sphere(p, 0.012, loc=(-0.01 + 0.012 * i, 0.006 * i, 0.075), scale=(1.5, 0.7, 0.25), rot=(0, 0, i * 1.3), mat=clay(LEAF, 0.5))
+    for i in range(5):
+        box(p, (0.018, 0.01, 0.002), loc=(rng.uniform(-0.03, 0.03), rng.uniform(-0.03, 0.03), 0.07),
+            rot=(0.3, 0.2, rng.uniform(0, 3)), mat=clay("#f5ecd0", 0.6), bevel=0.001)
+    return p
+
+
+@prop
+def oysters(c, roles, rng):
+    p = Part("oysters")
+    lathe(p, [(0, 0), (0.16, 0), (0.17, 0.012), (0.175, 0.022), (0.168, 0.022), (0.16, 0.012), (0, 0.012)], mat=metal("#d5d7d6", 0.25))
+    for i in range(30):
+        box(p, (0.03, 0.03, 0.025), loc=(rng.uniform(-0.13, 0.13), rng.uniform(-0.13, 0.13), 0.01),
+            rot=(rng.uniform(0, 1), rng.uniform(0, 1), rng.uniform(0, 3)), mat=material("#eef4f6", rough=0.15), bevel=0.006)
+    for i in range(6):
+        a = 2 * math.pi * i / 6 + 0.3
+        o = Part("oyster")
+        sphere(o, 0.05, scale=(1.0, 0.7, 0.28), mat=clay("#8c8a80", 0.8))
+        sphere(o, 0.036, loc=(0.004, 0, 0.01), scale=(1.0, 0.66, 0.2), mat=shine("#ddd6c4", 0.15))
+        sphere(o, 0.022, loc=(0.008, 0, 0.015), scale=(1.0, 0.7, 0.3), mat=shine("#c9bfa3", 0.2))
+        p.attach(o, loc=(0.1 * math.cos(a), 0.1 * math.sin(a), 0.04), rot=(0, 0, a))
+    for x in (-0.02, 0.025):
+        sphere(p, 0.03, loc=(x, 0.0, 0.04), scale=(1, 1, 0.7), mat=clay("#f2d43d", 0.4))
+    return p
+
+
+@prop
+def fishplate(c, roles, rng):
+    p = Part("fishplate")
+    lathe(p, [(0, 0), (0.1, 0), (0.105, 0.004), (0.16, 0.018), (0.165, 0.022), (0.16, 0.024), (0.1, 0.01), (0, 0.01)],
+          mat=shine(c, 0.2), loc=(0, 0, 0)).scale = (1.35, 0.85, 1)
+    skin = clay("#c9a06a", 0.45)
+    sphere(p, 0.05, loc=(0, 0, 0.03), scale=(2.6, 1.0, 0.35), mat=skin)
+    prism(p, [(0, 0), (0.06, -0.045), (0.05, 0), (0.06, 0.045)], 0.008, loc=(0.12, 0, 0.026), mat=skin, bevel=0.003)
+    sphere(p, 0.006, loc=(-0.1, -0.018, 0.04), mat=clay("#222222", 0.3))
+    for i in range(4):
+        box(p, (0.004, 0.06, 0.003), loc=(-0.04 + 0.03 * i, 0, 0.046), rot=(0, 0, 0.5), mat=clay("#6e4a22", 0.5), bevel=0.001)
+    for x in (-0.05, 0.0):
+        sphere(p, 0.011, loc=(x, 0.075, 0.02), scale=(1.4, 1, 0.6), mat=clay(LEAF, 0.5))
+    cylinder(p, 0.028, 0.012, loc=(0.03, -0.08, 0.014), rot=(0.4, 0, 0), mat=clay("#f2d43d", 0.4))
+    return p
+
+
+@prop
+def tartslice(c, roles, rng):
+    p = Part("tartslice")
+    lathe(p, [(0, 0), (0.06, 0), (0.065, 0.004), (0.1, 0.014), (0.104, 0.017), (0.1, 0.018), (0.06, 0.008), (0, 0.008)],
+          mat=shine(c, 0.2))
+    prism(p, [(0, 0), (0.11, -0.04), (0.11, 0.04)], 0.03, loc=(-0.06, 0, 0.01), mat=clay("#c88d45", 0.6), bevel=0.004)
+    prism(p, [(0.005, 0), (0.1, -0.034), (0.1, 0.034)], 0.004, loc=(-0.055, 0, 0.039), mat=clay("#8a4f22", 0.35), bevel=0.001)
+    sphere(p, 0.02, loc=(0.065, 0.035, 0.02), scale=(1, 1, 0.7), mat=clay("#fbf6e6", 0.35))
+    return p
+
+
+@prop
+def vegcrate(c, roles, rng):
+    p = Part("vegcrate")
+    wood = clay(WOOD, 0.7)
+    for y in (-0.13, 0.13):
+        for z in (0.0, 0.06):
+            box(p, (0.44, 0.015, 0.045), loc=(0, y, z), mat=wood, bevel=0.003)
+    for x in (-0.215, 0.215):
+        box(p, (0.015, 0.27, 0.11), loc=(x, 0, 0), mat=wood, bevel=0.003)
+    box(p, (0.43, 0.26, 0.01), loc=(0, 0, 0.0), mat=wood, bevel=0.002)
+    for i in range(5):
+        tube(p, (-0.2 + 0.02 * i, -0.09 + 0.035 * i, 0.07), (0.0 + 0.02 * i, -0.07 + 0.035 * i, 0.1), 0.014, mat=clay("#e07a22", 0.5))
+        sphere(p, 0.02, loc=(0.005 + 0.02 * i, -0.066 + 0.035 * i, 0.1), scale=(1.4, 0.6, 0.6), mat=clay(LEAF, 0.6))
+    for x, y in ((0.11, -0.05), (0.12, 0.06)):
+        sphere(p, 0.065, loc=(x, y, 0.08), scale=(1, 1, 0.9), mat=clay("#6f9a44", 0.6))
+        sphere(p, 0.05, loc=(x, y, 0.11), scale=(1, 1, 0.8), mat=clay("#9cc060", 0.6))
+    for x, y in ((-0.12, 0.07), (-0.05, 0.09)):
+        sphere(p, 0.035, loc=(x, y, 0.1), mat=clay("#7a2a3a", 0.5))
+    return p
+
+
 # ------------------------------------------------------------------ bakery
 
 @prop
@@ -408,6 +668,71 @@ def roll(c, roles, rng):
     return p
 
 
+@prop
+def layercake(c, roles, rng):
+    p = Part("layercake")
+    lathe(p, [(0, 0), (0.03, 0), (0.03, 0.06), (0.15, 0.062), (0.15, 0.072), (0, 0.072)], mat=clay(PAPER, 0.4))
+    sponge, cream = clay("#e9c98f", 0.7), clay("#fbf6e9", 0.4)
+    z = 0.072
+    for i in range(3):
+        cylinder(p, 0.11, 0.04, loc=(0, 0, z), mat=sponge, bevel=0.004, steps=64)
+        cylinder(p, 0.108, 0.012, loc=(0, 0, z + 0.04), mat=cream, bevel=0.003, steps=64)
+        z += 0.052
+    # the icing on top, running down the sides in drips
+    cylinder(p, 0.113, 0.018, loc=(0, 0, z - 0.01), mat=shine(c, 0.3), bevel=0.008, steps=64)
+    for i in range(18):
+        a = 2 * math.pi * i / 18
+        length = 0.02 + 0.03 * rng.random()
+        sphere(p, 0.012, loc=(0.112 * math.cos(a), 0.112 * math.sin(a), z - 0.012 - length / 2),
+               scale=(0.8, 0.8, length / 0.024), mat=shine(c, 0.3))
+    for i in range(5):
+        a = 2 * math.pi * i / 5 + 0.3
+        x, y = 0.06 * math.cos(a), 0.06 * math.sin(a)
+        cylinder(p, 0.005, 0.06, loc=(x, y, z + 0.008), mat=clay((PAPER, "#f2c94c", roles["deep"])[i % 3], 0.4), bevel=0.001)
+        sphere(p, 0.006, loc=(x, y, z + 0.075), scale=(0.8, 0.8, 1.6), mat=material("#ffb23e", emit=3.0))
+    for i in range(10):
+        a = 2 * math.pi * i / 10
+        sphere(p, 0.009, loc=(0.095 * math.cos(a), 0.095 * math.sin(a), z + 0.01), mat=clay("#c8302a", 0.3))
+    return p
+
+
+@prop
+def welshcakes(c, roles, rng):
+    p = Part("welshcakes")
+    lathe(p, [(0, 0), (0.07, 0), (0.075, 0.004), (0.12, 0.016), (0.124, 0.02), (0.12, 0.021), (0.07, 0.008), (0, 0.008)],
+          mat=shine(c, 0.2))
+    z = 0.01
+    spots = [(rng.uniform(-0.03, 0.03), rng.uniform(-0.03, 0.03)) for _ in range(9)]
+    for i, (x, y) in enumerate(((0, 0), (0.004, 0.003), (-0.003, 0.002), (0.08, -0.03), (-0.075, -0.035))):
+        zz = z + 0.016 * i if i < 3 else z
+        cylinder(p, 0.04, 0.015, loc=(x, y, zz), mat=clay("#d9a85e", 0.75), bevel=0.005, steps=40)
+        cylinder(p, 0.036, 0.0165, loc=(x, y, zz), mat=clay("#b9803e", 0.8), bevel=0.002, steps=40)
+        for sx, sy in spots:
+            sphere(p, 0.003, loc=(x + sx, y + sy, zz + 0.016), mat=clay("#3a2216", 0.5))
+        for k in range(14):
+            box(p, (0.002, 0.002, 0.0012), loc=(x + rng.uniform(-0.03, 0.03), y + rng.uniform(-0.03, 0.03), zz + 0.0165),
+                mat=clay("#ffffff", 0.3), bevel=0)
+    return p
+
+
+@prop
+def barabrith(c, roles, rng):
+    p = Part("barabrith")
+    box(p, (0.3, 0.14, 0.018), mat=clay(WOOD, 0.6), bevel=0.006)
+    box(p, (0.17, 0.095, 0.075), loc=(-0.04, 0, 0.018), mat=clay("#6e3d1e", 0.7), bevel=0.014)
+    box(p, (0.004, 0.088, 0.068), loc=(0.046, 0, 0.02), mat=clay("#9a5c2e", 0.8), bevel=0.002)
+    for i in range(14):
+        sphere(p, 0.004, loc=(0.049, rng.uniform(-0.038, 0.038), 0.025 + rng.uniform(0, 0.055)), mat=clay("#2e1a10", 0.5))
+    for i in range(2):
+        s = Part("slice")
+        box(s, (0.095, 0.07, 0.014), mat=clay("#9a5c2e", 0.8), bevel=0.006)
+        for k in range(7):
+            sphere(s, 0.004, loc=(rng.uniform(-0.04, 0.04), rng.uniform(-0.028, 0.028), 0.013), mat=clay("#2e1a10", 0.5))
+        box(s, (0.07, 0.045, 0.004), loc=(0.005, 0, 0.014), mat=clay("#f3dc8a", 0.4), bevel=0.002)
+        p.attach(s, loc=(0.09 + 0.01 * i, 0.005 * i, 0.018 + 0.015 * i), rot=(0, 0, math.pi / 2 + 0.2 * i))
+    return p
+
+
 # ------------------------------------------------------------------ bed and breakfast
 
 @prop
@@ -461,6 +786,147 @@ def suitcase(c, roles, rng):
         cylinder(p, 0.025, 0.02, loc=(x * 1.6, 0.06, 0.005), mat=clay("#2a2a2a"), rot=(0, math.pi / 2, 0))
     tube(p, (-0.1, 0, 0.78), (0.1, 0, 0.78), 0.012, mat=clay("#2a2a2a"))
     return p
+
+
+def _single_bed(c, roles):
+    p = Part("singlebed")
+    box(p, (0.95, 2.0, 0.3), loc=(0, 0, 0.05), mat=clay(WOOD), bevel=0.02)
+    box(p, (1.0, 0.08, 0.95), loc=(0, 1.0, 0), mat=clay(c, 0.8), bevel=0.04)
+    box(p, (0.92, 1.95, 0.2), loc=(0, 0, 0.33), mat=clay(PAPER, 0.8), bevel=0.07)
+    box(p, (0.96, 1.25, 0.05), loc=(0, -0.36, 0.5), mat=clay(mix(c, "#ffffff", 0.55), 0.9), bevel=0.03)
+    box(p, (1.0, 0.35, 0.07), loc=(0, -0.78, 0.5), mat=clay(c, 0.9), bevel=0.03)
+    sphere(p, 0.33, loc=(0, 0.72, 0.62), scale=(1.0, 0.42, 0.3), mat=clay("#fbfaf6", 0.85))
+    return p
+
+
+def _nightstand(roles):
+    p = Part("nightstand")
+    box(p, (0.45, 0.4, 0.52), mat=clay(DARK_WOOD, 0.55), bevel=0.015)
+    box(p, (0.38, 0.02, 0.16), loc=(0, -0.2, 0.28), mat=clay(WOOD, 0.5), bevel=0.006)
+    cylinder(p, 0.07, 0.03, loc=(0, 0.04, 0.52), mat=clay(roles["deep"], 0.4))
+    tube(p, (0, 0.04, 0.55), (0, 0.04, 0.82), 0.012, mat=metal(BRASS))
+    cylinder(p, 0.17, 0.2, loc=(0, 0.04, 0.78), r2=0.11, mat=material("#fbf1d8", rough=0.9, emit=0.6), bevel=0.004)
+    return p
+
+
+def _window(wall_y, x, z, w, h, view, roles, rng):
+    """A sash window in the back wall, with what it looks out on painted behind the glass."""
+    p = Part("window")
+    y = wall_y - 0.02
+    sky = "#cfe3f1"
+    box(p, (w, 0.01, h), loc=(x, y, z), mat=material(sky, rough=1.0, emit=0.4), bevel=0)
+    if view == "sea":
+        box(p, (w, 0.01, h * 0.42), loc=(x, y - 0.011, z), mat=material("#2f79a8", rough=0.6, emit=0.25), bevel=0)
+        box(p, (w, 0.01, 0.012), loc=(x, y - 0.012, z + h * 0.42), mat=material("#e8f2f7", emit=0.3), bevel=0)
+        box(p, (0.1, 0.01, 0.06), loc=(x - w * 0.2, y - 0.013, z + h * 0.42), mat=clay("#ffffff", 0.6), bevel=0)
+        prism(p, [(0, 0), (0.05, 0), (0.0, 0.12)], 0.01, loc=(x - w * 0.2, y - 0.014, z + h * 0.42 + 0.06),
+              rot=(math.pi / 2, 0, 0), mat=clay("#ffffff", 0.6), bevel=0)
+    else:
+        box(p, (w, 0.01, h * 0.35), loc=(x, y - 0.011, z), mat=material("#5d8a3e", rough=0.8, emit=0.2), bevel=0)
+        for i in range(3):
+            sphere(p, 0.16 + 0.04 * i, loc=(x - w * 0.3 + w * 0.3 * i, y - 0.02, z + h * (0.38 + 0.05 * (i % 2))),
+                   scale=(1, 0.1, 1), mat=material(("#3f6e33", "#6f9a44", "#4f7d3c")[i], rough=0.8, emit=0.15))
+        for i in range(5):
+            sphere(p, 0.03, loc=(x - w * 0.4 + w * 0.2 * i, y - 0.025, z + h * 0.3), scale=(1, 0.2, 1),
+                   mat=clay(("#e8a0b4", "#f2d43d", "#ffffff")[i % 3], 0.5))
+    frame = clay("#f7f4ec", 0.5)
+    t = 0.06
+    box(p, (w + 2 * t, 0.07, t), loc=(x, y - 0.03, z - t), mat=frame, bevel=0.01)
+    box(p, (w + 2 * t + 0.06, 0.16, 0.03), loc=(x, y - 0.08, z - t - 0.03), mat=frame, bevel=0.008)
+    box(p, (w + 2 * t, 0.07, t), loc=(x, y - 0.03, z + h), mat=frame, bevel=0.01)
+    for sx in (x - w / 2 - t / 2, x + w / 2 + t / 2):
+        box(p, (t, 0.07, h), loc=(sx, y - 0.03, z), mat=frame, bevel=0.01)
+    box(p, (w, 0.06, 0.04), loc=(x, y - 0.03, z + h * 0.5), mat=frame, bevel=0.006)
+    box(p, (0.03, 0.05, h), loc=(x, y - 0.025, z), mat=frame, bevel=0.005)
+    for sx in (x - w / 2 - t - 0.16, x + w / 2 + t + 0.02):
+        box(p, (0.14, 0.06, h + 0.35), loc=(sx + 0.07, y - 0.09, z - 0.2), mat=material(mix(roles["accent"], "#ffffff", 0.35), rough=0.95, sheen=1.0), bevel=0.02)
+    return p
+
+
+def _dogbed(roles):
+    p = Part("dogbed")
+    cylinder(p, 0.38, 0.08, mat=clay(roles["deep"], 0.8), bevel=0.03)
+    torus(p, 0.33, 0.09, loc=(0, 0, 0.1), mat=material(roles["accent"], rough=0.95, sheen=1.0), squash=1.0)
+    cylinder(p, 0.3, 0.06, loc=(0, 0, 0.07), mat=material(mix(roles["accent"], "#ffffff", 0.6), rough=0.95, sheen=1.0), bevel=0.02)
+    lathe(p, [(0, 0), (0.09, 0), (0.11, 0.06), (0.1, 0.065), (0.08, 0.012), (0, 0.012)], loc=(0.55, -0.25, 0), mat=metal(STEEL, 0.25))
+    return p
+
+
+def _guestroom(shot, rng, aspect, view, beds, dog=False):
+    import kit
+    roles = shot["roles"]
+    wall_y = 1.5
+    kit.studio(shot["wall"], shot["floor"], wall_y=wall_y)
+    c = shot["props"][0]["colour"] or roles["accent"]
+    parts = []
+    if beds == "double":
+        b = bed(c, roles, rng)
+        b.place((0, wall_y - 1.06, 0))
+        parts.append(b)
+        stand_x = (-1.12,)
+        win_x = 1.45
+    elif beds == "twin":
+        for x in (-0.78, 0.78):
+            b = _single_bed(c, roles)
+            b.place((x, wall_y - 1.06, 0))
+            parts.append(b)
+        stand_x = (0.0,)
+        win_x = None
+    else:  # a family room: a double and a single
+        b = bed(c, roles, rng)
+        b.place((-0.55, wall_y - 1.06, 0))
+        s = _single_bed(c, roles)
+        s.place((1.05, wall_y - 1.06, 0), rot_z=0.0)
+        parts += [b, s]
+        stand_x = (-1.67,)
+        win_x = 0.3
+    for x in stand_x:
+        n = _nightstand(roles)
+        n.place((x, wall_y - 0.22, 0))
+        parts.append(n)
+    if win_x is None:
+        win = _window(wall_y, 0.0, 1.15, 0.8, 0.95, view, roles, rng)
+    elif beds == "double":
+        win = _window(wall_y, win_x, 0.75, 0.8, 1.2, view, roles, rng)
+    else:
+        win = _window(wall_y, win_x, 1.3, 0.8, 0.8, view, roles, rng)
+    parts.append(win)
+    if dog:
+        d = _dogbed(roles)
+        d.place((1.25 if beds == "double" else -1.3, -0.55, 0))
+        parts.append(d)
+    kit.camera(parts, elevation=14, azimuth=rng.uniform(-6, 6), lens=35, focus=parts[0], fstop=0,
+               margin=1.02, aspect=aspect)
+
+
+@scene
+def searoom(c, shot, rng, aspect):
+    _guestroom(shot, rng, aspect, "sea", "double")
+
+
+@scene
+def gardenroom(c, shot, rng, aspect):
+    _guestroom(shot, rng, aspect, "garden", "double")
+
+
+@scene
+def familyroom(c, shot, rng, aspect):
+    _guestroom(shot, rng, aspect, "sea", "family")
+
+
+@scene
+def twinroom(c, shot, rng, aspect):
+    _guestroom(shot, rng, aspect, "garden", "twin")
+
+
+@scene
+def dogroom(c, shot, rng, aspect):
+    _guestroom(shot, rng, aspect, "sea", "double", dog=True)
+
+
+@scene
+def doggarden(c, shot, rng, aspect):
+    _guestroom(shot, rng, aspect, "garden", "double", dog=True)
 
 
 # ------------------------------------------------------------------ illustrator
