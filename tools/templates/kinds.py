@@ -966,9 +966,9 @@ def florist(name, v):
                               picture=(["tulips", "sunflowers"], "Illustration of pink tulips beside a bunch of sunflowers"),
                               caption="This week: tulips from a farm ten miles away.")),
                 ("cards", dict(title="Favourites", items=[
-                    dict(title="Market bunch", picture=(["sunflowers"], "A bunch of sunflowers"), price="£30", button="Order", href="order.htm"),
-                    dict(title="Tulip armful", picture=(["tulips"], "Pink tulips"), price="£35", button="Order", href="order.htm"),
-                    dict(title="Rose posy", picture=(["roses"], "A bunch of roses"), price="£40", button="Order", href="order.htm")])),
+                    dict(title="Market bunch", text="The best of the week, wrapped in paper.", picture=(["sunflowers"], "A bunch of sunflowers"), price="£30", button="Order", href="order.htm"),
+                    dict(title="Tulip armful", text="Twenty stems from a farm up the valley, March to May.", picture=(["tulips"], "Pink tulips"), price="£35", button="Order", href="order.htm"),
+                    dict(title="Rose posy", text="Scented garden roses in a small vase to keep.", picture=(["roses"], "A bunch of roses"), price="£40", button="Order", href="order.htm")])),
                 ("prose", dict(alt=True, title="Grown nearby", picture=(["flowerpot"], "A flower in a pot"), flip=True, paragraphs=[
                     "Most of our flowers come from four growers in the Tyne valley between March and October.",
                     "In winter we use dried flowers, evergreens and British glasshouse blooms."])),

@@ -1196,12 +1196,16 @@ VERSIONS["builder"] = [
              ("How far do you travel?", "Anywhere within an hour of Keswick.")], alt=True))],
          sections={
              ("projects.htm", "gallery"): dict(items=[
-                 (["house"], "", "Bank barn re-pointed in lime, Borrowdale"),
+                 (["house"], "", "Cottage walls re-pointed in lime, Borrowdale"),
                  (["house"], "", "Westmorland slate re-roof, Threlkeld"),
                  (["house"], "", "Sash windows repaired and rehung, Keswick"),
-                 (["house"], "", "Oak and stone garden room, Portinscale"),
+                 (["house"], "", "Larch-clad garden room, Portinscale"),
              ]),
-             ("home", "stats"): dict(title="Old buildings since 1974", items=[("60", "listed buildings repaired"), ("1,400", "tonnes of slate laid"), ("0", "bags of cement on old walls"), ("3", "generations of wallers")]),
+             ("home", "features"): dict(items=[
+                 ("Stonework", "Walls rebuilt, re-pointed and extended in local stone."),
+                 ("Slate roofs", "Re-roofs in reclaimed and new Westmorland slate."),
+                 ("Windows and doors", "Sash windows and oak doors repaired rather than replaced.")]),
+             ("home", "stats"): dict(title="Old buildings since 1974", items=[("60", "listed buildings repaired"), ("1,400", "tonnes of slate laid"), ("100%", "lime mortar on old walls"), ("3", "generations of wallers")]),
              ("quote.htm", "page_head"): dict(intro="We visit, look at the walls and roof with you and send a written price within two weeks."),
              ("quote.htm", "contact"): dict(aside="Members of the Stone Federation and the Society for the Protection of Ancient Buildings. Fully insured.", hours=[("Monday to Friday", "8am – 4.30pm"), ("Saturday", "By appointment")],
                                           fields=[("text", "Your name", "name"), ("tel", "Telephone", "tel"), ("email", "Email address", "email"),
@@ -1223,12 +1227,12 @@ VERSIONS["builder"] = [
          drop=["stats"],
          sections={
              ("projects.htm", "gallery"): dict(items=[
-                 (["house"], "", "Dormer loft conversion, Tonbridge"),
                  (["house"], "", "Hip-to-gable loft with an en suite, Maidstone"),
-                 (["house"], "", "Kitchen refit in oak and white, Sevenoaks"),
-                 (["house"], "", "Loft stair in painted pine, Ashford"),
+                 (["house"], "", "Kitchen refit in yellow and oak, Sevenoaks"),
+                 (["house"], "", "Oak loft stair with painted spindles, Ashford"),
                  (["house"], "", "Shaker kitchen, Faversham"),
                  (["house"], "", "Kitchen extension with a glass wall, Rochester"),
+                 (["house"], "", "Roof raised for a mansard loft, Tonbridge"),
              ]),
              ("home", "features"): dict(items=[
                  ("Loft conversions", "Dormer, hip-to-gable and mansard lofts, drawings and building control included."),
@@ -1257,7 +1261,7 @@ VERSIONS["builder"] = [
          sections={
              ("projects.htm", "gallery"): dict(items=[
                  (["house"], "", "Heat pump for a 1900s terrace, Llanidloes"),
-                 (["house"], "", "Solid walls insulated outside, Machynlleth"),
+                 (["house"], "", "Solid walls being insulated outside, Machynlleth"),
                  (["house"], "", "Sash windows double-glazed, Dolgellau"),
                  (["house"], "", "Loft insulated to 300 mm, Aberdyfi"),
              ]),
@@ -1340,6 +1344,7 @@ VERSIONS["florist"] = [
              dict(title="Farm bucket", text="A bucket of loose stems to arrange yourself, for a party or a wedding.", picture=(["tulips"], "Farm bucket"), price="£45", button="Order", href="order.htm"),
          ],
          sections={
+             ("home", "cards"): dict(title="This week from the farm"),
              ("home", "prose"): dict(title="Grown here", paragraphs=[
                  "Two acres on the south slope above the Tyne, farmed without peat or pesticides since 2016.",
                  "We cut between five and seven in the morning, when the stems are full of water, and the flowers are in the shop by nine.",
@@ -1378,6 +1383,7 @@ VERSIONS["florist"] = [
              dict(title="Long-table flowers", text="Low runners of roses and alliums, so guests can talk over them.", picture=(["tulips"], "Long-table flowers"), price="from £45 a metre", button="Ask about your date", href="order.htm"),
          ],
          sections={
+             ("home", "cards"): dict(title="For the wedding party"),
              ("home", "prose"): dict(title="How we work", paragraphs=[
                  "We meet you at the studio on Walton Street, with flowers from the season of your wedding on the table.",
                  "You get a written design and a fixed price within a week; we deliver, install and clear away on the day.",

@@ -319,9 +319,9 @@ PLAN = {
          "close kitchenunits", "close staircase"),
         ("group stonecottage helmet:deep trowel", "close stonecottage:deep", "close scaffold:deep", "close sashwindow",
          "close gardenroom:deep"),
-        ("close dormer helmet", "close dormer:deep", "close kitchenunits", "close staircase:deep", "close kitchenunits:deep",
-         "close extension"),
-        ("group heatpump insulation helmet:deep", "close heatpump", "close scaffold:soft", "close sashwindow:deep",
+        ("close dormer helmet", "close dormer:tint", "close kitchenunits", "close staircase:deep", "close kitchenunits:soft",
+         "close extension", "close scaffold"),
+        ("close heatpump insulation", "close heatpump", "close scaffold:soft", "close sashwindow:deep",
          "close insulation"),
     ],
     "florist": [
@@ -329,7 +329,7 @@ PLAN = {
         ("group tulips bouquet daisies", "close bouquet", "close tulips", "close roseposy", "group flowerbuckets"),
         ("row sunflowers tulips bouquet", "close bouquet:deep", "close tulips", "close sunflowers", "close flowerbuckets"),
         ("group dahlias bouquet", "close dahlias", "close daisies", "close flowerbuckets", "row dahlias:deep sunflowers"),
-        ("flat bouquet:bg roseposy buttonhole", "close bouquet:bg", "flat buttonhole", "row roseposy alliums", "close roseposy:bg"),
+        ("row buttonhole roseposy:bg bouquet:bg", "close bouquet:bg", "flat buttonhole", "row roseposy alliums", "close roseposy:bg"),
     ],
     "charity": [
         ("group sapling seedling*2 wateringcan", "close coinjar", "flat apples seedling"),
