@@ -1301,7 +1301,7 @@ VERSIONS["florist"] = [
              ("Thursday evenings", "The van at Chorlton Green, 4pm to 7pm."),
              ("Saturday mornings", "The van at Didsbury Village, 8am to noon.")], "altrincham", "Stall 14, Altrincham Market.", alt=True))],
          cards=[
-             dict(title="Brown-paper armful", text="Whatever is best at the market that morning, as much as you can carry.", picture=(["tulips"], "Brown-paper armful"), price="£16", button="Order for the van", href="order.htm"),
+             dict(title="Market armful", text="Whatever is best at the market that morning, as much as you can carry.", picture=(["tulips"], "Market armful"), price="£16", button="Order for the van", href="order.htm"),
              dict(title="Tulips, two bunches", text="Twenty stems from Lancashire growers, March to May.", picture=(["tulips"], "Tulips, two bunches"), price="£10", button="Order for the van", href="order.htm"),
              dict(title="Sunflowers, five stems", text="From July until the first frost.", picture=(["tulips"], "Sunflowers, five stems"), price="£8", button="Order for the van", href="order.htm"),
          ],
@@ -1312,13 +1312,13 @@ VERSIONS["florist"] = [
              ]),
              ("flowers.htm", "page_head"): dict(intro="Stall prices. The van adds £3 to bring them to your door."),
              ("flowers.htm", "priced"): dict(groups=[
-                 ("By the bunch", [("Tulips, ten stems", "£6", "March to May"), ("Tulips, two bunches", "£10"), ("Sunflowers, five stems", "£8"), ("Brown-paper armful", "£16")]),
+                 ("By the bunch", [("Tulips, ten stems", "£6", "March to May"), ("Tulips, two bunches", "£10"), ("Sunflowers, five stems", "£8"), ("Market armful", "£16")]),
                  ("By the bucket", [("Half bucket, for a party", "£25"), ("Full bucket, for a wedding or a wake", "£45")]),
                  ("Plants", [("Herb pots", "3 for £10"), ("Lavender", "£6"), ("Geraniums", "£4")]),
              ]),
              ("order.htm", "page_head"): dict(title="Order for the van", intro="Order by 8pm and the van brings your flowers on its next round."),
              ("order.htm", "contact"): dict(hours=[("Tuesday to Sunday", "9am until we sell out"), ("Thursday evenings", "The van at Chorlton Green, 4pm – 7pm")], fields=[
-                 ("select", "Flowers", "flowers", ["Brown-paper armful", "Tulips, two bunches", "Sunflowers, five stems", "Half bucket, for a party"]),
+                 ("select", "Flowers", "flowers", ["Market armful", "Tulips, two bunches", "Sunflowers, five stems", "Half bucket, for a party"]),
                  ("date", "Delivery date", "date"),
                  ("text", "Recipient’s name", "recipient"),
                  ("text", "Delivery address", "address"),
