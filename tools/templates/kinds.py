@@ -847,11 +847,16 @@ def fitness(name, v):
 # ---------------------------------------------------------------- block 7: shops and trades
 
 def shop(name, v):
+    def goods(*items):
+        # Every card is pictured by a render of that product; the picture here is only a stand-in.
+        return [dict(title=t, text=x, picture=(["teapot"], t), price=p, button="Add to basket", href="basket.htm")
+                for t, p, x in items]
     return dict(
         name=name, tagline="Handmade homeware",
         description="%s sells handmade homeware from small British makers." % name,
         blurb="Handmade homeware from small British makers, packed in recycled paper.",
-        contact=contact(["Shop and studio", "2 Tanner’s Yard, Frome BA11 1AA"], "01632 960 246", "shop@example.org", "Shop"),
+        contact=contact(["Shop and studio", "2 Tanner’s Yard, Frome BA11 1AA"], "01632 960 246", "shop@example.org",
+                        ["Shop", "Shop and workshops", "Shop", "Shop"][v]),
         pages=[
             page("home", "Shop", [
                 ("hero", dict(eyebrow="Free UK delivery over £50", title="Things made slowly, for everyday use",
@@ -859,10 +864,10 @@ def shop(name, v):
                               actions=[("Shop all", "products.htm"), ("Our makers", "about.htm")],
                               picture=(["teapot", "teacup"], "Illustration of a china teapot and a teacup"),
                               caption="Stoneware from a pottery in Somerset.")),
-                ("cards", dict(title="New in", items=[
-                    dict(title="Willow teapot", picture=(["teapot"], "A blue and white teapot"), price="£48", button="Add to basket", href="basket.htm"),
-                    dict(title="Breakfast cup", picture=(["teacup"], "A teacup on a saucer"), price="£18", button="Add to basket", href="basket.htm"),
-                    dict(title="Brass desk lamp", picture=(["lamp"], "A small table lamp"), price="£95", button="Add to basket", href="basket.htm")])),
+                ("cards", dict(title="New in", items=goods(
+                    ("Willow teapot", "£48", "Holds four cups. Thrown by Anna Reyes in Bruton."),
+                    ("Breakfast mug", "£18", "A big mug with a thumb-sized handle."),
+                    ("Brass desk lamp", "£95", "Spun brass, a linen cable and a dimmer.")))),
                 ("features", dict(alt=True, title="Why shop with us", items=[
                     ("Made in Britain", "Every piece comes from a maker within a day’s drive."),
                     ("Plastic-free packing", "Recycled paper and card, nothing else."),
@@ -870,28 +875,30 @@ def shop(name, v):
             ]),
             page("products.htm", "All products", [
                 head("All products", "Prices include VAT."),
-                ("cards", dict(items=[
-                    dict(title="Willow teapot", picture=(["teapot"], "A blue and white teapot"), price="£48", button="Add to basket", href="basket.htm"),
-                    dict(title="Breakfast cup", picture=(["teacup"], "A teacup on a saucer"), price="£18", button="Add to basket", href="basket.htm"),
-                    dict(title="Brass desk lamp", picture=(["lamp"], "A small table lamp"), price="£95", button="Add to basket", href="basket.htm"),
-                    dict(title="Flower pot", picture=(["flowerpot"], "A flower in a pot"), price="£22", button="Add to basket", href="basket.htm"),
-                    dict(title="Wine corks set", picture=(["wine-corks"], "A bottle and corks"), price="£12", button="Add to basket", href="basket.htm"),
-                    dict(title="Stoneware jug", picture=(["teapot"], "A glazed jug"), price="£34", button="Add to basket", href="basket.htm")])),
+                ("cards", dict(items=goods(
+                    ("Willow teapot", "£48", "In terracotta or a dark brown glaze."),
+                    ("Breakfast mug", "£18", "Three glazes; each one is a little different."),
+                    ("Brass desk lamp", "£95", "With a dark brown or a terracotta shade."),
+                    ("Bud vase", "£22", "For one stem or three, from the same kiln as the teapots."),
+                    ("Linen cushion", "£38", "Washed Somerset linen, feather-filled."),
+                    ("Serving bowls, set of three", "£42", "They nest, so they take one shelf.")))),
             ]),
             page("basket.htm", "Basket", [
                 head("Your basket", "Delivery in 2–4 working days."),
                 ("notice", dict(title="Sample basket.", text="This page shows how a basket looks; it holds no real order and takes no payment. "
                                 "Before you sell, connect a shop or payment service (your web host can suggest one) and let it run this step.")),
                 ("table", dict(head=["Item", "Quantity", "Price"], numeric=(1, 2), rows=[
-                    ("Willow teapot", "1", "£48.00"), ("Breakfast cup", "2", "£36.00"), ("Delivery", "", "Free"), ("<strong>Total</strong>", "", "<strong>£84.00</strong>")])),
+                    ("Willow teapot", "1", "£48.00"), ("Breakfast mug", "2", "£36.00"), ("Delivery", "", "Free"), ("<strong>Total</strong>", "", "<strong>£84.00</strong>")])),
                 ("form", dict(thanks="checkout", alt=True, title="Delivery details", button="Continue to payment", fields=[
                     ("text", "Full name", "name"), ("email", "Email address", "email"), ("text", "Address", "address"), ("text", "Postcode", "postcode")],
                     note="Sample checkout: a real shop service takes the payment once you connect one.")),
             ]),
             page("about.htm", "Our makers", [
                 head("Our makers", "Five workshops, all within a day’s drive of Frome."),
-                ("prose", dict(picture=(["paints"], "Paints and a brush"), paragraphs=[
+                ("prose", dict(paragraphs=[
                     "We started the shop to sell work by friends who make beautiful things but hate selling them.",
+                    "Anna Reyes throws the teapots and mugs in Bruton; Tom Hale spins the lamps in Bristol; the linen is "
+                    "woven in Wellington and sewn by Jo Marsh two streets from the shop.",
                     "Each maker sets their own price and we tell you who made what."])),
             ]),
         ])
@@ -902,30 +909,31 @@ def builder(name, v):
         name=name, tagline="Building, renovation and joinery",
         description="%s: family builders for extensions, renovations and joinery." % name,
         blurb="Family builders since 1998: extensions, renovations and joinery, on time and tidy.",
-        contact=contact(["The Yard, Mill Lane", "Kendal LA9 4QY"], "01632 960 585", "quotes@example.org", "Yard"),
+        contact=contact(["The Yard, Mill Lane", "Kendal LA9 4QY"], "01632 960 585", "quotes@example.org",
+                        ["Yard", "Yard", "Office", "Workshop"][v]),
         pages=[
             page("home", "Home", [
                 ("hero", dict(eyebrow="Family builders since 1998", title="Extensions and renovations, done properly",
                               lead="One team from plans to plastering, a fixed price before we start and a tidy site every evening.",
                               actions=[("Get a free quote", "quote.htm"), ("Recent projects", "projects.htm")],
                               picture=(["house", "hammer-smith"], "Illustration of a two-storey house beside a hammer"),
-                              caption="A kitchen extension finished in nine weeks.")),
+                              caption="One team, from the first brick to the last coat of paint.")),
                 ("features", dict(title="What we do", items=[
-                    ("Extensions", "Kitchens, garden rooms and second storeys.", "house", "A house"),
-                    ("Renovations", "Whole-house refits, damp and structural work.", "wrench", "A wrench"),
-                    ("Joinery", "Staircases, windows and fitted furniture made in our workshop.", "drill", "A power drill")])),
+                    ("Extensions", "Kitchens, garden rooms and second storeys."),
+                    ("Renovations", "Whole-house refits, damp and structural work."),
+                    ("Joinery", "Staircases, windows and fitted furniture made in our workshop.")])),
                 ("stats", dict(alt=True, title="Twenty-seven years", items=[("400+", "homes improved"), ("27", "years trading"),
                                                                             ("10", "year guarantee"), ("4.9", "average review")])),
             ]),
             page("projects.htm", "Projects", [
                 head("Recent projects", "A few jobs from the last two years."),
                 ("gallery", dict(items=[
-                    (["house"], "A two-storey house", "Two-storey extension, Kendal"),
-                    (["cottage"], "A timber-framed cottage", "Cottage restoration, Sedbergh"),
-                    (["veranda"], "A house with a veranda", "Garden room, Windermere"),
-                    (["chalet"], "A chalet", "Loft conversion, Ambleside"),
-                    (["house-yellow"], "A yellow house", "Kitchen refit, Kirkby"),
-                    (["house-scene"], "A house with a garden", "Whole-house renovation, Burneside")])),
+                    (["house"], "", "Kitchen extension with a glass wall, Kendal"),
+                    (["house"], "", "Cottage re-roof and repairs, Sedbergh"),
+                    (["house"], "", "Garden room, Windermere"),
+                    (["house"], "", "Loft conversion with a dormer, Ambleside"),
+                    (["house"], "", "Kitchen refit, Kirkby"),
+                    (["house"], "", "Oak staircase from our workshop, Burneside")])),
             ]),
             page("quote.htm", "Free quote", [
                 head("Get a free quote", "We visit, measure and send a fixed price within ten days."),
@@ -945,7 +953,8 @@ def florist(name, v):
         name=name, tagline="Flowers and garden plants",
         description="%s: a florist and garden plant shop with local delivery." % name,
         blurb="Seasonal flowers and garden plants, grown locally where we can and delivered by bicycle.",
-        contact=contact(["40 Bridge Street", "Hexham NE46 1PW"], "01632 960 490", "flowers@example.org", "Shop"),
+        contact=contact(["40 Bridge Street", "Hexham NE46 1PW"], "01632 960 490", "flowers@example.org",
+                        ["Shop", "Stall and van", "Farm shop", "Studio"][v]),
         pages=[
             page("home", "Home", [
                 ("hero", dict(eyebrow="Local delivery, same day", title="Flowers from fields, not flights",
@@ -954,9 +963,9 @@ def florist(name, v):
                               picture=(["tulips", "sunflowers"], "Illustration of pink tulips beside a bunch of sunflowers"),
                               caption="This week: tulips from a farm ten miles away.")),
                 ("cards", dict(title="Favourites", items=[
-                    dict(title="Market bunch", picture=(["sunflowers"], "A bunch of sunflowers"), price="£30", button="Order", href="order.htm"),
-                    dict(title="Tulip armful", picture=(["tulips"], "Pink tulips"), price="£35", button="Order", href="order.htm"),
-                    dict(title="Rose posy", picture=(["roses"], "A bunch of roses"), price="£40", button="Order", href="order.htm")])),
+                    dict(title="Market bunch", text="The best of the week, wrapped in paper.", picture=(["sunflowers"], "A bunch of sunflowers"), price="£30", button="Order", href="order.htm"),
+                    dict(title="Tulip armful", text="Twenty stems from a farm up the valley, March to May.", picture=(["tulips"], "Pink tulips"), price="£35", button="Order", href="order.htm"),
+                    dict(title="Rose posy", text="Scented garden roses in a small vase to keep.", picture=(["roses"], "A bunch of roses"), price="£40", button="Order", href="order.htm")])),
                 ("prose", dict(alt=True, title="Grown nearby", picture=(["flowerpot"], "A flower in a pot"), flip=True, paragraphs=[
                     "Most of our flowers come from four growers in the Tyne valley between March and October.",
                     "In winter we use dried flowers, evergreens and British glasshouse blooms."])),

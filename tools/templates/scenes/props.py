@@ -2020,7 +2020,7 @@ def jug(c, roles, rng):
     m = shine(c, 0.35)
     lathe(p, [(0, 0), (0.06, 0), (0.075, 0.06), (0.07, 0.13), (0.055, 0.18), (0.062, 0.2), (0.058, 0.2), (0.05, 0.18),
               (0.064, 0.13), (0.068, 0.06), (0.054, 0.006), (0, 0.006)], mat=m)
-    torus(p, 0.045, 0.01, loc=(-0.07, 0, 0.12), rot=(math.pi / 2, 0, 0), angle=math.pi, mat=m)
+    _loop_handle(p, m, -0.066, 0.115, r=0.045, thick=0.01)
     return p
 
 
@@ -2078,6 +2078,189 @@ def shelf(c, shot, rng, aspect):
                margin=1.05, aspect=aspect)
 
 
+def _loop_handle(part, m, x, z, r=0.045, thick=0.01):
+    # The left half of a ring, centred on the body's edge at x, so both ends meet the body.
+    torus(part, r, thick, loc=(x, 0, z), rot=(math.pi / 2, -math.pi / 2, 0), angle=math.pi, mat=m)
+
+
+@prop
+def teapot(c, roles, rng):
+    p = Part("teapot")
+    m = shine(c, 0.3)
+    lathe(p, [(0, 0), (0.06, 0), (0.095, 0.04), (0.105, 0.08), (0.09, 0.125), (0.055, 0.145), (0.05, 0.15), (0, 0.15)], mat=m)
+    lathe(p, [(0, 0.145), (0.058, 0.145), (0.05, 0.165), (0.02, 0.175), (0, 0.175)], mat=m)
+    sphere(p, 0.014, loc=(0, 0, 0.185), mat=m)
+    tube(p, (0.08, 0, 0.05), (0.15, 0, 0.13), 0.014, mat=m)
+    tube(p, (0.14, 0, 0.115), (0.165, 0, 0.145), 0.01, mat=m)
+    _loop_handle(p, m, -0.095, 0.085, r=0.042, thick=0.011)
+    return p
+
+
+@prop
+def mug(c, roles, rng):
+    p = Part("mug")
+    m = shine(c, 0.3)
+    inside = shine(mix(c, "#ffffff", 0.55), 0.3)
+    lathe(p, [(0, 0), (0.042, 0), (0.046, 0.01), (0.046, 0.1), (0.041, 0.1), (0.041, 0.012), (0, 0.012)], mat=m)
+    cylinder(p, 0.04, 0.002, loc=(0, 0, 0.012), mat=inside, bevel=0)
+    _loop_handle(p, m, -0.044, 0.055, r=0.03, thick=0.008)
+    return p
+
+
+@prop
+def brasslamp(c, roles, rng):
+    p = Part("brasslamp")
+    b = metal(BRASS, 0.25)
+    cylinder(p, 0.07, 0.018, mat=b, bevel=0.006)
+    tube(p, (0, 0, 0.015), (0.03, 0, 0.28), 0.007, mat=b)
+    tube(p, (0.03, 0, 0.28), (0.1, 0, 0.33), 0.007, mat=b)
+    shade = Part("shade")
+    lathe(shade, [(0.025, 0.0), (0.08, -0.09), (0.077, -0.092), (0.022, -0.004)], mat=shine(c or BRASS, 0.3))
+    cylinder(shade, 0.02, 0.02, loc=(0, 0, -0.04), mat=material("#fff3cf", rough=0.2, emit=3.0))
+    p.attach(shade, loc=(0.12, 0, 0.35), rot=(0, 0.35, 0))
+    return p
+
+
+@prop
+def budvase(c, roles, rng):
+    p = Part("budvase")
+    lathe(p, [(0, 0), (0.035, 0), (0.055, 0.05), (0.05, 0.1), (0.02, 0.15), (0.016, 0.19), (0.022, 0.2), (0.017, 0.2),
+              (0.012, 0.19), (0, 0.185)], mat=shine(c, 0.3))
+    stems = [(0.02, 0.0, 0.36), (-0.05, 0.01, 0.31), (0.06, -0.01, 0.29)]
+    for i, top in enumerate(stems):
+        tube(p, (0, 0, 0.18), top, 0.0025, mat=clay(LEAF, 0.6))
+        sphere(p, 0.016 if i == 0 else 0.011, loc=top, mat=clay(mix(roles["bg"], "#ffffff", 0.4) if i else "#f3ede0", 0.5))
+        sphere(p, 0.012, loc=((top[0]) * 0.5, 0, 0.25), scale=(1.6, 0.4, 0.6), rot=(0, 0.6 * (1 if top[0] > 0 else -1), 0),
+               mat=clay(LEAF, 0.6))
+    return p
+
+
+@prop
+def cushion(c, roles, rng):
+    p = Part("cushion")
+    inner = Part("pillow")
+    m = clay(c, 0.9)
+    box(inner, (0.4, 0.07, 0.4), mat=m, bevel=0.03, segments=4)
+    sphere(inner, 0.19, loc=(0, 0, 0.2), scale=(1, 0.42, 1), mat=m)
+    sphere(inner, 0.018, loc=(0, -0.08, 0.2), scale=(1, 0.5, 1), mat=clay(mix(c, "#ffffff", 0.6), 0.6))
+    p.attach(inner, rot=(-0.15, 0, 0))
+    return p
+
+
+@prop
+def blanket(c, roles, rng):
+    p = Part("blanket")
+    cols = [c, mix(c, "#ffffff", 0.7), mix(c, "#000000", 0.3)]
+    z = 0
+    for i in range(3):
+        h = 0.06
+        box(p, (0.42 - 0.03 * i, 0.3, h), loc=(0.012 * i, 0, z), mat=clay(cols[i], 0.95), bevel=0.028, segments=6)
+        # a woven stripe near the folded edge
+        box(p, (0.4 - 0.03 * i, 0.004, 0.012), loc=(0.012 * i, -0.151, z + h * 0.45), mat=clay(cols[(i + 1) % 3], 0.95), bevel=0.001)
+        for k in range(9):
+            # the fringe at the blanket's end
+            tube(p, (0.21 - 0.015 * i, -0.13 + 0.032 * k, z + h * 0.5), (0.245 - 0.015 * i, -0.13 + 0.032 * k, z + h * 0.2), 0.004,
+                 mat=clay(cols[i], 0.95), steps=8)
+        z += h
+    return p
+
+
+@prop
+def artprint(c, roles, rng):
+    p = Part("artprint")
+    frame = Part("frame")
+    box(frame, (0.32, 0.02, 0.42), mat=clay(DARK_WOOD if rng.random() < 0.5 else "#2b2b2b", 0.5), bevel=0.004)
+    box(frame, (0.27, 0.004, 0.37), loc=(0, -0.011, 0.025), mat=clay(PAPER, 0.9), bevel=0.001)
+    ink = clay(c, 0.8)
+    # A linocut of hills under a sun.
+    prism(frame, [(-0.1, 0.0), (0.1, 0.0), (0.1, 0.07), (0.03, 0.12), (-0.04, 0.06), (-0.1, 0.1)], 0.003,
+          loc=(0, -0.013, 0.1), rot=(math.pi / 2, 0, 0), mat=ink, bevel=0)
+    cylinder(frame, 0.035, 0.003, loc=(0.05, -0.013, 0.3), rot=(math.pi / 2, 0, 0), mat=clay(other(c, roles), 0.8), bevel=0)
+    p.attach(frame, rot=(-0.12, 0, 0))
+    box(p, (0.3, 0.03, 0.02), loc=(0, 0.06, 0), mat=clay(DARK_WOOD, 0.6), bevel=0.004)
+    return p
+
+
+@prop
+def ringdish(c, roles, rng):
+    p = Part("ringdish")
+    lathe(p, [(0, 0), (0.05, 0), (0.075, 0.02), (0.07, 0.022), (0.048, 0.006), (0, 0.006)], mat=shine(c, 0.3))
+    silver = metal("#d9d9d6", 0.15)
+    gold = metal(BRASS, 0.15)
+    for i, (x, y, tilt) in enumerate(((-0.02, 0.0, 0.0), (0.012, 0.015, 0.3), (0.02, -0.02, 1.2))):
+        torus(p, 0.013, 0.0025, loc=(x, y, 0.012 + 0.006 * (i == 2)), rot=(tilt, 0, 0.4 * i), mat=gold if i == 1 else silver)
+    # one ring stands on the rim, where it catches the light
+    torus(p, 0.013, 0.0025, loc=(0.09, -0.01, 0.013), rot=(math.pi / 2, 0, 0.3), mat=silver)
+    return p
+
+
+@prop
+def woodbowl(c, roles, rng):
+    p = Part("woodbowl")
+    grain = clay(WOOD, 0.55)
+    lathe(p, [(0, 0), (0.05, 0), (0.1, 0.03), (0.13, 0.07), (0.125, 0.072), (0.095, 0.035), (0.045, 0.01), (0, 0.01)], mat=grain)
+    return p
+
+
+@prop
+def woodspoons(c, roles, rng):
+    p = Part("woodspoons")
+    lathe(p, [(0, 0), (0.055, 0), (0.06, 0.15), (0.055, 0.15), (0.05, 0.01), (0, 0.01)], mat=shine(c, 0.35))
+    for i, (x, y, lean) in enumerate(((-0.015, 0.0, -0.12), (0.01, 0.015, 0.05), (0.02, -0.012, 0.18))):
+        top = (x + 0.2 * math.sin(lean), y, 0.32)
+        tube(p, (x, y, 0.02), top, 0.007, mat=clay(WOOD if i != 1 else DARK_WOOD, 0.5))
+        sphere(p, 0.026, loc=(top[0] + 0.03 * math.sin(lean), y, top[2] + 0.03), scale=(0.8, 0.35, 1.3), rot=(0, lean, 0),
+               mat=clay(WOOD if i != 1 else DARK_WOOD, 0.5))
+    return p
+
+
+@prop
+def skillet(c, roles, rng):
+    p = Part("skillet")
+    iron = clay("#2d2c2b", 0.45)
+    lathe(p, [(0, 0), (0.11, 0), (0.13, 0.045), (0.122, 0.047), (0.104, 0.008), (0, 0.008)], mat=iron)
+    box(p, (0.15, 0.032, 0.018), loc=(-0.2, 0, 0.03), rot=(0, -0.12, 0), mat=iron, bevel=0.008)
+    tube(p, (0.12, 0, 0.044), (0.145, 0, 0.046), 0.01, mat=iron)
+    return p
+
+
+@prop
+def chefknife(c, roles, rng):
+    p = Part("chefknife")
+    board = clay(WOOD, 0.55)
+    box(p, (0.42, 0.22, 0.025), mat=board, bevel=0.01)
+    prism(p, [(0.0, -0.022), (0.2, -0.012), (0.23, 0.015), (0.0, 0.022)], 0.003, loc=(-0.02, 0, 0.025),
+          mat=metal(STEEL, 0.2), bevel=0.0005)
+    box(p, (0.12, 0.03, 0.02), loc=(-0.09, 0, 0.025), mat=clay(c or DARK_WOOD, 0.45), bevel=0.008)
+    for x in (-0.12, -0.08):
+        cylinder(p, 0.004, 0.0205, loc=(x, 0, 0.025), mat=metal(METAL), bevel=0)
+    return p
+
+
+@prop
+def oakboard(c, roles, rng):
+    p = Part("oakboard")
+    oak = clay("#c49a62", 0.6)
+    stand = Part("standing")
+    box(stand, (0.3, 0.025, 0.42), mat=oak, bevel=0.012)
+    cylinder(stand, 0.018, 0.03, loc=(0, 0.015, 0.38), rot=(math.pi / 2, 0, 0), mat=clay(DARK_WOOD, 0.8), bevel=0)
+    p.attach(stand, loc=(0, 0.1, 0), rot=(-0.2, 0, 0))
+    box(p, (0.36, 0.22, 0.03), loc=(0.05, -0.08, 0), mat=clay("#b88a55", 0.6), bevel=0.012)
+    return p
+
+
+@prop
+def casserole(c, roles, rng):
+    p = Part("casserole")
+    m = shine(c, 0.22)
+    lathe(p, [(0, 0), (0.11, 0), (0.125, 0.02), (0.127, 0.11), (0.12, 0.11), (0.118, 0.02), (0, 0.012)], mat=m)
+    lathe(p, [(0, 0.11), (0.13, 0.11), (0.13, 0.118), (0.09, 0.14), (0, 0.145)], mat=m)
+    lathe(p, [(0, 0.14), (0.018, 0.14), (0.022, 0.165), (0, 0.168)], mat=metal(STEEL, 0.3))
+    for side in (1, -1):
+        box(p, (0.04, 0.06, 0.014), loc=(side * 0.14, 0, 0.085), mat=m, bevel=0.006)
+    return p
+
+
 # ------------------------------------------------------------------ builder
 
 @prop
@@ -2128,6 +2311,188 @@ def trowel(c, roles, rng):
     prism(p, [(0, -0.06), (0.2, 0), (0, 0.06)], 0.003, mat=metal(STEEL, 0.35), bevel=0.001)
     tube(p, (0.0, 0, 0.003), (-0.02, 0, 0.04), 0.006, mat=metal(STEEL))
     tube(p, (-0.02, 0, 0.04), (-0.13, 0, 0.05), 0.016, mat=clay(WOOD, 0.5))
+    return p
+
+
+def _gable(part, w, d, h, colour, loc=(0, 0, 0), pitch=0.42):
+    # A pitched roof over a w x d box, ridge along x.
+    prism(part, [(-d / 2 - 0.015, 0), (d / 2 + 0.015, 0), (0, d * pitch)], w + 0.03, rot=(math.pi / 2, 0, math.pi / 2),
+          loc=(loc[0] - w / 2 - 0.015, loc[1], loc[2] + h - 0.004), mat=clay(colour, 0.6), bevel=0.006)
+
+
+def _windows(part, xs, y, z, w=0.05, h=0.06):
+    pane = material("#f3e4b5", rough=0.3, emit=0.35)
+    for x in xs:
+        box(part, (w, 0.006, h), loc=(x, y, z), mat=pane, bevel=0.002)
+
+
+def _lawn(part, w, d):
+    box(part, (w, d, 0.012), mat=clay("#a9c98a", 0.85), bevel=0.005)
+
+
+@prop
+def extension(c, roles, rng):
+    p = Part("extension")
+    wall = clay("#efe7da", 0.75)
+    box(p, (0.32, 0.24, 0.3), loc=(0, 0.06, 0), mat=wall, bevel=0.008)
+    _gable(p, 0.32, 0.24, 0.3, "#4a4a4e", loc=(0, 0.06, 0))
+    _windows(p, (-0.08, 0.08), -0.063, 0.19)
+    # the new part: flat roof, a wall of glass, walls in the builder's colour
+    box(p, (0.26, 0.16, 0.15), loc=(0.05, -0.12, 0), mat=clay(c, 0.7), bevel=0.006)
+    box(p, (0.28, 0.18, 0.015), loc=(0.05, -0.12, 0.15), mat=clay("#3a3a3c", 0.6), bevel=0.004)
+    box(p, (0.2, 0.006, 0.12), loc=(0.05, -0.202, 0.012), mat=material("#cfe3ea", rough=0.08, emit=0.15), bevel=0.002)
+    for x in (-0.015, 0.05, 0.115):
+        box(p, (0.006, 0.008, 0.12), loc=(x, -0.204, 0.012), mat=clay("#2e2e30", 0.5), bevel=0)
+    _lawn(p, 0.55, 0.55)
+    return p
+
+
+@prop
+def dormer(c, roles, rng):
+    p = Part("dormer")
+    wall = clay(mix(c, "#ffffff", 0.75), 0.75)
+    box(p, (0.36, 0.26, 0.22), mat=wall, bevel=0.008)
+    _gable(p, 0.36, 0.26, 0.22, "#4c4744")
+    _windows(p, (-0.1, 0.1), -0.131, 0.12)
+    box(p, (0.06, 0.008, 0.1), loc=(0, -0.132, 0), mat=clay(c, 0.5), bevel=0.002)
+    # the box dormer sits on the front slope, clad in the builder's colour
+    box(p, (0.2, 0.1, 0.09), loc=(0, -0.06, 0.25), mat=clay(c, 0.65), bevel=0.004)
+    box(p, (0.21, 0.11, 0.01), loc=(0, -0.06, 0.34), mat=clay("#3a3a3c", 0.6), bevel=0.003)
+    _windows(p, (-0.05, 0.05), -0.111, 0.265, w=0.07, h=0.05)
+    _lawn(p, 0.55, 0.45)
+    return p
+
+
+@prop
+def gardenroom(c, roles, rng):
+    p = Part("gardenroom")
+    timber = clay("#9a7048", 0.7)
+    box(p, (0.36, 0.24, 0.2), mat=timber, bevel=0.006)
+    for z in range(1, 10):
+        box(p, (0.362, 0.242, 0.004), loc=(0, 0, z * 0.02), mat=clay("#7d5a39", 0.7), bevel=0)
+    box(p, (0.4, 0.28, 0.018), loc=(0, -0.01, 0.2), mat=clay(c, 0.6), bevel=0.004)
+    box(p, (0.26, 0.008, 0.16), loc=(0, -0.121, 0.015), mat=material("#d7e8ee", rough=0.08, emit=0.2), bevel=0.002)
+    for x in (-0.13, -0.043, 0.043, 0.13):
+        box(p, (0.008, 0.01, 0.16), loc=(x, -0.123, 0.015), mat=clay("#2e2e30", 0.5), bevel=0)
+    box(p, (0.42, 0.12, 0.012), loc=(0, -0.19, 0), mat=clay("#b9a58a", 0.8), bevel=0.003)
+    _lawn(p, 0.6, 0.55)
+    return p
+
+
+@prop
+def kitchenunits(c, roles, rng):
+    p = Part("kitchenunits")
+    doors = clay(c, 0.45)
+    for i in range(4):
+        x = -0.27 + i * 0.18
+        box(p, (0.175, 0.22, 0.3), loc=(x, 0, 0.03), mat=doors, bevel=0.004)
+        box(p, (0.05, 0.012, 0.008), loc=(x, -0.114, 0.28), mat=metal(BRASS, 0.3), bevel=0.002)
+        box(p, (0.175, 0.14, 0.22), loc=(x, 0.05, 0.62), mat=doors, bevel=0.004)
+    box(p, (0.74, 0.2, 0.03), loc=(0, 0.002, 0.0), mat=clay("#2f2f30", 0.8), bevel=0.002)
+    box(p, (0.74, 0.25, 0.035), loc=(0, -0.01, 0.33), mat=clay("#c9a06a", 0.5), bevel=0.004)
+    box(p, (0.2, 0.14, 0.01), loc=(0.09, -0.01, 0.36), mat=metal(METAL, 0.2), bevel=0.002)
+    tube(p, (0.09, 0.06, 0.365), (0.09, 0.06, 0.46), 0.008, mat=metal(METAL, 0.2))
+    tube(p, (0.09, 0.06, 0.46), (0.09, 0.0, 0.44), 0.007, mat=metal(METAL, 0.2))
+    box(p, (0.76, 0.02, 0.84), loc=(0, 0.13, 0), mat=clay("#efe9df", 0.8), bevel=0.002)
+    return p
+
+
+@prop
+def scaffold(c, roles, rng):
+    p = Part("scaffold")
+    box(p, (0.34, 0.24, 0.26), mat=clay("#d9cfc0", 0.75), bevel=0.008)
+    _gable(p, 0.34, 0.24, 0.26, "#3f4650")
+    _windows(p, (-0.09, 0.09), -0.121, 0.16)
+    pole = metal(STEEL, 0.4)
+    for x in (-0.2, -0.07, 0.07, 0.2):
+        tube(p, (x, -0.17, 0), (x, -0.17, 0.4), 0.004, mat=pole, )
+    for z in (0.1, 0.2, 0.3):
+        tube(p, (-0.21, -0.17, z), (0.21, -0.17, z), 0.004, mat=pole)
+        box(p, (0.42, 0.05, 0.006), loc=(0, -0.15, z), mat=clay(c, 0.7), bevel=0.001)
+    _lawn(p, 0.55, 0.5)
+    return p
+
+
+@prop
+def stonecottage(c, roles, rng):
+    p = Part("stonecottage")
+    box(p, (0.36, 0.24, 0.2), mat=clay("#9c978c", 0.9), bevel=0.006)
+    for row in range(7):
+        x = -0.16 + (row % 2) * 0.02
+        while x < 0.16:
+            w = rng.uniform(0.03, 0.06)
+            shade = mix("#a8a396", "#6f6a61", rng.uniform(0, 1))
+            box(p, (w - 0.004, 0.008, 0.022), loc=(x + w / 2, -0.121, 0.006 + row * 0.027), mat=clay(shade, 0.9), bevel=0.003)
+            x += w
+    _gable(p, 0.36, 0.24, 0.2, "#4a5058")
+    box(p, (0.06, 0.012, 0.11), loc=(0.02, -0.127, 0), mat=clay(c, 0.5), bevel=0.003)
+    _windows(p, (-0.11, 0.12), -0.128, 0.09, w=0.05, h=0.05)
+    box(p, (0.05, 0.05, 0.1), loc=(-0.15, 0.0, 0.28), mat=clay("#8f8a80", 0.9), bevel=0.004)
+    _lawn(p, 0.55, 0.45)
+    return p
+
+
+@prop
+def staircase(c, roles, rng):
+    p = Part("staircase")
+    oak = clay("#c49a62", 0.55)
+    for i in range(9):
+        box(p, (0.28, 0.07, 0.045), loc=(0, 0.065 * i, 0.045 * i), mat=oak, bevel=0.003)
+        box(p, (0.26, 0.006, 0.045), loc=(0, 0.065 * i - 0.032, 0.045 * i - 0.045 + 0.0), mat=clay(c, 0.6), bevel=0)
+    for i in range(0, 9, 2):
+        tube(p, (0.13, 0.065 * i, 0.045 * (i + 1)), (0.13, 0.065 * i, 0.045 * (i + 1) + 0.22), 0.006, mat=clay(c, 0.6))
+    tube(p, (0.13, -0.02, 0.26), (0.13, 0.55, 0.63), 0.012, mat=oak)
+    box(p, (0.04, 0.04, 0.3), loc=(0.13, -0.03, 0), mat=oak, bevel=0.004)
+    return p
+
+
+@prop
+def sashwindow(c, roles, rng):
+    p = Part("sashwindow")
+    stone = clay("#d8d0c2", 0.85)
+    box(p, (0.5, 0.06, 0.6), mat=stone, bevel=0.004)
+    frame = clay(c, 0.45)
+    glassm = material("#cfe1ea", rough=0.06, emit=0.1)
+    box(p, (0.3, 0.02, 0.44), loc=(0, -0.035, 0.08), mat=frame, bevel=0.003)
+    for z, y in ((0.1, -0.047), (0.3, -0.052)):
+        box(p, (0.26, 0.004, 0.19), loc=(0, y, z), mat=glassm, bevel=0)
+        box(p, (0.26, 0.01, 0.012), loc=(0, y - 0.004, z + 0.19), mat=frame, bevel=0.001)
+        box(p, (0.012, 0.01, 0.19), loc=(0, y - 0.004, z), mat=frame, bevel=0.001)
+    box(p, (0.36, 0.08, 0.025), loc=(0, -0.04, 0.055), mat=stone, bevel=0.004)
+    return p
+
+
+@prop
+def heatpump(c, roles, rng):
+    p = Part("heatpump")
+    box(p, (0.5, 0.04, 0.5), loc=(0, 0.2, 0), mat=clay("#d9cbb4", 0.85), bevel=0.003)
+    for row in range(9):
+        box(p, (0.5, 0.042, 0.004), loc=(0, 0.2, 0.05 * row + 0.04), mat=clay("#cbbda6", 0.9), bevel=0)
+    box(p, (0.36, 0.14, 0.26), loc=(0, 0.05, 0.04), mat=shine(mix(c, "#ffffff", 0.75), 0.35), bevel=0.012)
+    torus(p, 0.075, 0.006, loc=(-0.06, -0.021, 0.17), rot=(math.pi / 2, 0, 0), mat=clay("#444444", 0.6))
+    for k in range(5):
+        box(p, (0.15, 0.004, 0.004), loc=(-0.06, -0.021, 0.11 + k * 0.03), mat=clay("#444444", 0.6), bevel=0)
+    for x in (-0.14, 0.14):
+        box(p, (0.04, 0.14, 0.04), loc=(x, 0.05, 0), mat=clay("#555555", 0.6), bevel=0.004)
+    tube(p, (0.14, 0.1, 0.2), (0.14, 0.18, 0.2), 0.012, mat=clay("#eeeeee", 0.5))
+    return p
+
+
+@prop
+def insulation(c, roles, rng):
+    p = Part("insulation")
+    c = c or "#e9c24a"
+    wool = clay(mix(c, "#f2d35a", 0.6), 0.95)
+    foil = clay("#e8e4d8", 0.8)
+    for i, (x, y, z) in enumerate(((-0.13, 0, 0), (0.13, 0, 0), (0, 0.02, 0.21))):
+        roll = Part("roll")
+        cylinder(roll, 0.1, 0.24, mat=wool, bevel=0.01, rot=(0, 0, 0))
+        for k in range(3):
+            torus(roll, 0.03 + 0.025 * k, 0.003, loc=(0, 0, 0.241), mat=clay(mix(c, "#c9a630", 0.6), 0.95))
+        cylinder(roll, 0.103, 0.07, loc=(0, 0, 0.085), mat=foil, bevel=0.004)
+        p.attach(roll, loc=(x, y + 0.12, z + 0.1), rot=(math.pi / 2, 0, 0))
+    # one roll opened out across the floor, as it goes between the joists
+    box(p, (0.2, 0.3, 0.05), loc=(-0.13, -0.27, 0), mat=wool, bevel=0.02, segments=4)
     return p
 
 
@@ -2205,6 +2570,110 @@ def bouquet(c, roles, rng):
         sphere(wrap, 0.04, loc=(0.095 * math.cos(a), 0.095 * math.sin(a), 0.27), scale=(0.45, 0.2, 1.3), rot=(0, 0.4, a), mat=clay(LEAF, 0.6))
     cylinder(wrap, 0.03, 0.02, loc=(0, 0, 0.09), mat=clay(roles["deep"] if roles["deep"] != c else roles["accent"]), bevel=0.004)
     p.attach(wrap, loc=(0, 0, 0), rot=(math.radians(8), 0, 0))
+    return p
+
+
+def _rose(part, colour, loc, r=0.026, rot=(0, 0, 0)):
+    # Nested cups of petals read as a rose at card size.
+    head = Part("rose")
+    m = clay(colour, 0.5)
+    inner = clay(mix(colour, "#000000", 0.15), 0.5)
+    sphere(head, r * 0.55, loc=(0, 0, r * 0.55), scale=(1, 1, 1.1), mat=inner)
+    for ring, (n, rr, z) in enumerate(((5, r * 0.55, r * 0.35), (6, r * 0.85, r * 0.2))):
+        for k in range(n):
+            b = 2 * math.pi * (k + 0.5 * ring) / n
+            sphere(head, r * 0.5, loc=(rr * math.cos(b), rr * math.sin(b), z + r * 0.4), scale=(0.6, 1, 0.95),
+                   rot=(0, 0.5, b), mat=m)
+    part.attach(head, loc=loc, rot=rot)
+
+
+@prop
+def roseposy(c, roles, rng):
+    p = Part("roseposy")
+    lathe(p, [(0, 0), (0.045, 0), (0.05, 0.1), (0.055, 0.11), (0.05, 0.11), (0.045, 0.1), (0, 0.095)], mat=shine(other(c, roles), 0.25))
+    for i in range(8):
+        a = 2 * math.pi * i / 7
+        d = 0.0 if i == 7 else 0.05
+        top = (d * math.cos(a), d * math.sin(a), 0.2 + (0.02 if i == 7 else rng.uniform(-0.01, 0.01)))
+        _stem(p, top, base=(0, 0, 0.09), r=0.0025)
+        _rose(p, c if i % 3 else mix(c, "#ffffff", 0.35), top, rot=(d * 6 * math.sin(a), -d * 6 * math.cos(a), 0))
+    for i in range(6):
+        a = 2 * math.pi * i / 6 + 0.2
+        sphere(p, 0.028, loc=(0.07 * math.cos(a), 0.07 * math.sin(a), 0.17), scale=(0.5, 0.2, 1.2), rot=(0, 0.7, a), mat=clay(LEAF, 0.6))
+    return p
+
+
+@prop
+def sunflowers(c, roles, rng):
+    p = Part("sunflowers")
+    lathe(p, [(0, 0), (0.07, 0), (0.085, 0.2), (0.08, 0.2), (0.066, 0.01), (0, 0.01)], mat=shine(c, 0.3))
+    for i in range(5):
+        a = 2 * math.pi * i / 5 + rng.uniform(-0.2, 0.2)
+        d = 0.0 if i == 0 else rng.uniform(0.08, 0.12)
+        top = (d * math.cos(a), d * math.sin(a) * 0.5 - 0.02, 0.48 + rng.uniform(-0.06, 0.06) + (0.06 if i == 0 else 0))
+        _stem(p, top, base=(0, 0, 0.18), r=0.005)
+        head = Part("sunflower")
+        cylinder(head, 0.03, 0.014, mat=clay("#5a3a1c", 0.8))
+        for k in range(16):
+            b = 2 * math.pi * k / 16
+            sphere(head, 0.024, loc=(0.045 * math.cos(b), 0.045 * math.sin(b), 0.004), scale=(1, 0.4, 0.12), rot=(0, 0, b),
+                   mat=clay("#f2b619", 0.55))
+        p.attach(head, loc=top, rot=(1.25 + rng.uniform(-0.15, 0.15), 0, rng.uniform(-0.3, 0.3)))
+        sphere(p, 0.035, loc=(top[0] * 0.6, top[1] * 0.6, 0.3), scale=(0.9, 0.25, 0.5), rot=(0, 0.5, a), mat=clay(LEAF, 0.6))
+    return p
+
+
+@prop
+def dahlias(c, roles, rng):
+    p = Part("dahlias")
+    lathe(p, [(0, 0), (0.05, 0), (0.05, 0.12), (0.055, 0.125), (0.045, 0.125), (0.045, 0.01), (0, 0.01)], mat=shine("#dfe8e6", 0.05))
+    for i in range(6):
+        a = 2 * math.pi * i / 6 + rng.uniform(-0.2, 0.2)
+        d = 0.0 if i == 5 else rng.uniform(0.05, 0.09)
+        top = (d * math.cos(a), d * math.sin(a), 0.3 + rng.uniform(-0.03, 0.04))
+        _stem(p, top, base=(0, 0, 0.1), r=0.003)
+        col = [c, mix(c, "#ffffff", 0.45), mix(c, "#f2b619", 0.35)][i % 3]
+        head = Part("dahlia")
+        for ring, (n, rr, z) in enumerate(((14, 0.042, 0.0), (11, 0.03, 0.01), (8, 0.017, 0.02))):
+            for k in range(n):
+                b = 2 * math.pi * (k + 0.5 * ring) / n
+                sphere(head, 0.014, loc=(rr * math.cos(b), rr * math.sin(b), z), scale=(1.3, 0.55, 0.5), rot=(0, -0.4, b),
+                       mat=clay(col, 0.55), steps=12)
+        sphere(head, 0.01, loc=(0, 0, 0.026), mat=clay(mix(col, "#000000", 0.2), 0.6))
+        p.attach(head, loc=top, rot=(rng.uniform(0.2, 0.6), 0, a))
+    return p
+
+
+@prop
+def flowerbuckets(c, roles, rng):
+    p = Part("flowerbuckets")
+    zinc = metal("#b9bec2", 0.4)
+    colours = [roles["accent"], "#f2b619", mix(roles["accent"], "#ffffff", 0.5), "#fbfaf6", roles["deep"]]
+    for j, (x, y, s) in enumerate(((-0.2, 0.06, 1.0), (0.0, 0.1, 1.1), (0.2, 0.04, 0.95), (-0.1, -0.12, 0.8), (0.12, -0.13, 0.85))):
+        bucket = Part("bucket")
+        lathe(bucket, [(0, 0), (0.07, 0), (0.09, 0.2), (0.095, 0.205), (0.088, 0.205), (0.066, 0.01), (0, 0.01)], mat=zinc)
+        col = colours[(j + rng.randrange(5)) % 5] if j else c
+        for i in range(7):
+            a = 2 * math.pi * i / 7
+            d = 0.0 if i == 0 else 0.05
+            top = (d * math.cos(a), d * math.sin(a), 0.34 + rng.uniform(-0.03, 0.03))
+            _stem(bucket, top, base=(0, 0, 0.15), r=0.003)
+            sphere(bucket, 0.03, loc=top, scale=(1, 1, 0.85), mat=clay(col if i % 3 else mix(col, "#ffffff", 0.3), 0.55), steps=16)
+        p.attach(bucket, loc=(x, y, 0), scale=s)
+    return p
+
+
+@prop
+def buttonhole(c, roles, rng):
+    p = Part("buttonhole")
+    for i, (x, y, turn) in enumerate(((-0.06, 0.0, 0.3), (0.06, 0.03, -0.4), (0.0, -0.07, 0.1))):
+        bh = Part("one")
+        tube(bh, (-0.1, 0, 0.012), (0.02, 0, 0.012), 0.005, mat=clay(LEAF, 0.6))
+        box(bh, (0.02, 0.014, 0.014), loc=(-0.03, 0, 0.005), mat=clay(mix(c, "#ffffff", 0.6), 0.8), bevel=0.004)
+        for k, (dx, dy) in enumerate(((0.03, 0.02), (0.03, -0.022), (0.05, 0.0))):
+            sphere(bh, 0.022, loc=(dx, dy, 0.012), scale=(1.4, 0.55, 0.2), rot=(0, 0, math.atan2(dy, dx - 0.02)), mat=clay(LEAF, 0.6))
+        _rose(bh, c if i != 1 else mix(c, "#ffffff", 0.5), (0.03, 0, 0.01), r=0.024, rot=(0, math.pi / 2 - 0.2, 0))
+        p.attach(bh, loc=(x, y, 0), rot=(0, 0, turn))
     return p
 
 
