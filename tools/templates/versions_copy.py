@@ -637,7 +637,8 @@ VERSIONS["band"] = [
                        ("Sat 4 April", "The Lexington", "London", "7.30pm"),
                        ("Wed 8 April", "The Castle Hotel", "Manchester", "8pm"),
                        ("Thu 9 April", "The Grayston Unity", "Halifax", "7.30pm"),
-                       ("Sat 11 April", "The Hug and Pint", "Glasgow", "8pm")])},
+                       ("Sat 11 April", "The Hug and Pint", "Glasgow", "8pm")]),
+                   ("music.htm", "page_head"): dict(intro="Two albums, an EP and a few singles, all made in the hills.")},
          prices=1.0,
          extra=[(3, timeline("Ten years in four lines", [
              ("2015", "First gig", "The Kings Head, Abergavenny, to eleven people and a dog."),

@@ -121,7 +121,7 @@ PROPS = {
     "hat": ("a {c} bobble hat", "bobble hats", "accent"),
     "carriage": ("a {c} model railway carriage on a length of track", "model railway carriages", "accent"),
     "ferry": ("a model island ferry with a {c} funnel on a slab of sea", "model ferries", "accent"),
-    "wellies": ("a pair of {c} children’s wellington boots", "pairs of wellington boots", "accent"),
+    "wellies": ("a pair of yellow children’s wellington boots", "pairs of wellington boots", ""),
     # podcast
     "mic": ("a {c} studio microphone on a stand", "microphones", "ink"),
     "headphones": ("{c} headphones", "headphones", "accent"),
@@ -287,7 +287,7 @@ PLAN = {
         ("group flask map binoculars", "close hat compass", "close compass map:deep", "flat flask hat compass",
          "row map binoculars:accent", "close compass map:deep", "flat flask hat compass", "row map binoculars:accent"),
         ("flat wellies hat map:deep compass", "close map:deep flask", "group wellies map", "flat flask hat binoculars",
-         "close wellies:deep", "group wellies map", "flat flask hat binoculars", "close wellies:deep"),
+         "close wellies", "group wellies map", "flat flask hat binoculars", "close wellies"),
     ],
     "podcast": [
         ("group mic headphones mixer", "close mic", "flat headphones mixer"),

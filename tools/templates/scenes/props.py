@@ -1744,7 +1744,7 @@ def wellies(c, roles, rng):
     p = Part("wellies")
     for x in (-0.055, 0.055):
         boot = Part("boot")
-        rubber = shine(c, 0.35)
+        rubber = shine(c or "#f2c230", 0.35)
         box(boot, (0.075, 0.16, 0.045), loc=(0, -0.03, 0), mat=rubber, bevel=0.02)
         cylinder(boot, 0.036, 0.17, loc=(0, 0.02, 0.02), mat=rubber, bevel=0.006)
         cylinder(boot, 0.03, 0.005, loc=(0, 0.02, 0.188), mat=clay("#1d1d1d", 0.6), bevel=0)
