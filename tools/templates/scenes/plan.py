@@ -259,7 +259,7 @@ PLAN = {
         ("group illomapbroads brushjar tubes", "close illomapcastle", "close illomapfestival", "close illomapestate",
          "close illomapisland", "close illomapvillage", "close illomapcity", "close palette tubes:deep"),
         ("row brushjar easel:deep tubes", "close illofox", "close illorobot", "close illoowl", "close illomonster",
-         "close illofrogs", "close illofaces", "close easel:deep"),
+         "close illofrogs", "close illofaces", "close brushjar tubes:deep"),
         ("flat palette tubes:deep brushjar", "close illobird", "close illofoxglove", "close illoheron", "close illohedgehog",
          "close illobutterflies", "close illomapwalks", "row tubes brushjar"),
     ],

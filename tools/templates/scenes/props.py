@@ -472,7 +472,7 @@ def easel(c, roles, rng):
     tube(p, (-0.28, -0.1, 0), (-0.05, 0.05, 1.55), 0.018, mat=wood)
     tube(p, (0.28, -0.1, 0), (0.05, 0.05, 1.55), 0.018, mat=wood)
     tube(p, (0, 0.45, 0), (0, 0.08, 1.4), 0.016, mat=wood)
-    box(p, (0.7, 0.06, 0.03), loc=(0, -0.05, 0.55), mat=wood, bevel=0.005)
+    box(p, (0.7, 0.08, 0.03), loc=(0, -0.1, 0.55), mat=wood, bevel=0.005)
     canvas = Part("canvas")
     box(canvas, (0.62, 0.03, 0.78), mat=clay(PAPER, 0.8), bevel=0.006)
     face = (0, -0.018, 0)
@@ -482,7 +482,8 @@ def easel(c, roles, rng):
     sphere(canvas, 0.07, loc=(-0.15, -0.012, 0.55), scale=(1, 0.05, 1), mat=clay(cols[4]))
     prism(canvas, [(0, 0), (0.22, 0), (0.11, 0.25)], 0.02, loc=(0.02, 0.0, 0.1), rot=(math.pi / 2, 0, 0),
           mat=clay(cols[2]), bevel=0.003)
-    p.attach(canvas, loc=(0, -0.05, 0.58), rot=(math.radians(-6), 0, 0))
+    # In front of the legs, so they never cross the painting.
+    p.attach(canvas, loc=(0, -0.12, 0.58), rot=(math.radians(-6), 0, 0))
     return p
 
 
@@ -1707,18 +1708,18 @@ def hat(c, roles, rng):
 def carriage(c, roles, rng):
     """A model railway carriage on a short length of track."""
     p = Part("carriage")
-    for x in (-0.037, 0.037):
-        box(p, (0.01, 0.5, 0.01), loc=(x, 0, 0), mat=metal(STEEL), bevel=0.002)
-    for y in range(-4, 5):
-        box(p, (0.09, 0.018, 0.006), loc=(0, y * 0.055, 0), mat=clay(DARK_WOOD, 0.8), bevel=0.001)
+    for y in (-0.037, 0.037):
+        box(p, (0.5, 0.01, 0.01), loc=(0, y, 0), mat=metal(STEEL), bevel=0.002)
+    for x in range(-4, 5):
+        box(p, (0.018, 0.09, 0.006), loc=(x * 0.055, 0, 0), mat=clay(DARK_WOOD, 0.8), bevel=0.001)
     car = Part("car")
-    box(car, (0.07, 0.4, 0.075), loc=(0, 0, 0.022), mat=clay(c, 0.45), bevel=0.008)
-    box(car, (0.072, 0.34, 0.022), loc=(0, 0, 0.062), mat=material("#2a3440", rough=0.15), bevel=0.003)
-    box(car, (0.074, 0.402, 0.012), loc=(0, 0, 0.088), mat=clay("#d9d9d6", 0.5), bevel=0.004)
-    box(car, (0.074, 0.4, 0.008), loc=(0, 0, 0.035), mat=clay(mix(c, "#ffffff", 0.55), 0.5), bevel=0.002)
-    for y in (-0.14, -0.1, 0.1, 0.14):
-        for x in (-0.03, 0.03):
-            cylinder(car, 0.013, 0.008, loc=(x, y, 0.018), rot=(0, math.pi / 2, 0), mat=clay("#222222", 0.5))
+    box(car, (0.4, 0.07, 0.075), loc=(0, 0, 0.022), mat=clay(c, 0.45), bevel=0.008)
+    box(car, (0.34, 0.072, 0.022), loc=(0, 0, 0.062), mat=material("#2a3440", rough=0.15), bevel=0.003)
+    box(car, (0.402, 0.074, 0.012), loc=(0, 0, 0.088), mat=clay("#d9d9d6", 0.5), bevel=0.004)
+    box(car, (0.4, 0.074, 0.008), loc=(0, 0, 0.035), mat=clay(mix(c, "#ffffff", 0.55), 0.5), bevel=0.002)
+    for x in (-0.14, -0.1, 0.1, 0.14):
+        for y in (-0.03, 0.03):
+            cylinder(car, 0.013, 0.008, loc=(x, y, 0.018), rot=(math.pi / 2, 0, 0), mat=clay("#222222", 0.5))
     p.attach(car, loc=(0, 0, 0.006))
     return p
 
