@@ -874,10 +874,10 @@ VERSIONS["docs"] = [
                    ("guide.htm", "docs"): dict(parts=[
                        ("install", "Install", "<p>Download Sortkit for your system and run the installer. It needs no internet connection once installed.</p>"
                         "<pre><code>sortkit --version</code></pre><p class=\"note\">Windows 10 or later, macOS 12 or later, or any current Linux.</p>"),
-                       ("first-run", "Your first sort", "<p>Point Sortkit at a memory card or a folder of photos and name the library to sort them into.</p>"
-                        "<pre><code>sortkit /media/card ~/Pictures --dry-run</code></pre><p>Check the plan, then run it again without <code>--dry-run</code>.</p>"),
+                       ("first-run", "Your first sort", "<p>Point Sortkit at a memory card or a folder of photos; it sorts them into your Pictures folder.</p>"
+                        "<pre><code>sortkit /media/card --dry-run</code></pre><p>Check the plan, then run it again without <code>--dry-run</code>.</p>"),
                        ("rules", "Naming folders", "<p>Folders are named from the date each photo was taken. Change the pattern with <code>--folders</code>.</p>"
-                        "<pre><code>sortkit /media/card ~/Pictures --folders {year}/{month}-{day}</code></pre>")]),
+                        "<pre><code>--folders {year}/{month}-{day}</code></pre>")]),
                    ("reference.htm", "page_head"): dict(intro="Every option, with its default."),
                    ("reference.htm", "table"): dict(rows=[
                        ("<code>--dry-run</code>", "Show where each photo would go, and stop", "off"),
