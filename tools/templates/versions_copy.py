@@ -481,6 +481,7 @@ VERSIONS["portfolio"] = [
          blurb="Two illustrators drawing birds, plants and animals from life, for packaging, books and nature reserves.",
          contact=(["The Old School, Church Stretton", "Shropshire SY6 6AA"], "01632 960 323", "kestrel@example.org"),
          hero=dict(eyebrow="Natural history illustration", title="Birds, plants and packaging, drawn from life",
+                   actions=[("See the work", "#work"), ("Commission us", "contact.htm")],
                    lead="We draw in the field and finish in the studio, for tea boxes, seed packets, field guides and the panels at nature reserves.",
                    caption="Watercolours on the studio table."),
          sub=[("Macclesfield", "Church Stretton"), ("Picture book cover", "Field guide plates"), ("Seed packet series", "Foxglove, tea box print"),
@@ -753,6 +754,7 @@ VERSIONS["blog"] = [
               ("2025-05-18", "2025-05-27"), ("18 May 2025", "27 May 2025"), ("2025-04-02", "2025-04-15"), ("2 April 2025", "15 April 2025"), ("2025-03-09", "2025-03-23"), ("9 March 2025", "23 March 2025"),
               ("Chalk paths, skylarks and one very steep hill: a day on England’s oldest road.", "Seven summits, 3,000 feet of climbing and back in time for the café."),
               ("What I pack for a week on the trail", "What goes in a fell running bum bag"),
+              ("Everything fits in a 35-litre bag. Here is the list, and what I left behind.", "A jacket, a whistle, a map and a flapjack: what the race rules ask for, and what I add."),
               ("A rainy weekend in the Brecon Beacons", "My first Borrowdale fell race"),
               ("The waterfalls were worth getting wet for. Mostly.", "Seventeen miles, one wrong turn, no regrets.")],
          pages={"post.htm": [
@@ -777,15 +779,16 @@ VERSIONS["blog"] = [
               ("2025-05-18", "2025-06-01"), ("18 May 2025", "1 June 2025"), ("2025-04-02", "2025-04-11"), ("2 April 2025", "11 April 2025"), ("2025-03-09", "2025-02-16"), ("9 March 2025", "16 February 2025"),
               ("Chalk paths, skylarks and one very steep hill: a day on England’s oldest road.", "Streams, ponies and a tea room: the perfect first hill walk."),
               ("What I pack for a week on the trail", "What goes in the family walking bag"),
+              ("Everything fits in a 35-litre bag. Here is the list, and what I left behind.", "Snacks, plasters, spare socks and a magnifying glass: our bag, and what the children carry."),
               ("A rainy weekend in the Brecon Beacons", "Puddle walks for a wet half-term"),
               ("The waterfalls were worth getting wet for. Mostly.", "Five walks where getting wet is the point.")],
          pages={"post.htm": [
              ("page_head", dict(title='Carding Mill Valley with a three-year-old')),
              ("article", dict(byline='1 June 2025 · 4 minute read', paragraphs=['Carding Mill Valley is the walk we suggest to every family who asks where to start. It has a stream, ponies, a waterfall and a tea room, in that order of importance.', '<h2>The route</h2>', 'From the tea room, follow the stream up the valley to the Lightspout waterfall: about a mile and a half each way, with stepping stones to hop.', '<blockquote>Bring spare socks. Nobody keeps their feet dry here, and nobody should.</blockquote>', 'An off-road pushchair manages as far as the reservoir; after that it is shoulders.']))],
                 "about.htm": [
-             ("page_head", dict(title="About me", intro='We walk, we write, we carry a lot of snacks.')),
+             ("page_head", dict(title="About us", intro='We walk, we write, we carry a lot of snacks.')),
              ("prose", dict(picture=(["person-5"], 'The family walking bag'), paragraphs=['We have two children, aged three and six, and one rule: every weekend, one walk, whatever the weather.', 'Every walk here has been tested by small legs. We note the loos, the stiles, the pushchair bits and the café at the end.'])),
-             ("contact", dict(alt=True, form_title="Write to me", button="Send", fields=[("text", "Your name", "name"), ("email", "Email address", "email"), ("textarea", "Your message", "message")]))]},
+             ("contact", dict(alt=True, form_title="Write to us", button="Send", fields=[("text", "Your name", "name"), ("email", "Email address", "email"), ("textarea", "Your message", "message")]))]},
          extra=[(2, testimonial("We used this blog every weekend of the summer. Our five-year-old now asks for ‘a Stile by Stile walk’.",
                                 "A reader from Telford", "A reader’s words"))]),
 ]
@@ -804,7 +807,8 @@ VERSIONS["podcast"] = [
               ("A pencil factory in Keswick", "Pricing your work without apology"), ("Graphite, cedar and a surprising amount of glue.", "Three makers on what to charge, and how to say it."),
               ("Episode 84", "Episode 46"), ("Episode 83", "Episode 45"), ("Episode 82", "Episode 44"),
               ("52 minutes", "58 minutes"), ("47 minutes", "51 minutes")],
-         sections={("episodes.htm", "table"): dict(rows=[
+         sections={("about.htm", "page_head"): dict(intro="Hosted by a cabinet maker, produced by someone who edits out the sanding."),
+                   ("episodes.htm", "table"): dict(rows=[
              ("46", "Windsor chairs in a Cotswold barn", "58 min"), ("45", "A kitchen made from one oak", "51 min"),
              ("44", "Pricing your work without apology", "44 min"), ("43", "Sharpening, properly", "39 min"),
              ("42", "From apprentice to your own workshop", "55 min")])},
@@ -823,7 +827,8 @@ VERSIONS["podcast"] = [
               ("A pencil factory in Keswick", "The stonemason’s apprentice"), ("Graphite, cedar and a surprising amount of glue.", "Four years at a cathedral workshop."),
               ("Episode 84", "Episode 112"), ("Episode 83", "Episode 111"), ("Episode 82", "Episode 110"),
               ("52 minutes", "34 minutes"), ("47 minutes", "31 minutes"), ("44 minutes", "36 minutes")],
-         sections={("episodes.htm", "table"): dict(rows=[
+         sections={("about.htm", "page_head"): dict(intro="Hosted by a plumber turned lecturer, for anyone weighing up a trade."),
+                   ("episodes.htm", "table"): dict(rows=[
              ("112", "Becoming an electrician at 30", "34 min"), ("111", "Head chef by 24", "31 min"),
              ("110", "The stonemason’s apprentice", "36 min"), ("109", "Plumbing: the money, honestly", "29 min"),
              ("108", "Hairdressing straight from school", "33 min")])},
@@ -844,7 +849,8 @@ VERSIONS["podcast"] = [
               ("A pencil factory in Keswick", "The last water mill in the county"), ("Graphite, cedar and a surprising amount of glue.", "Stone-ground flour, and the wheel that turns the stones."),
               ("Episode 84", "Episode 27"), ("Episode 83", "Episode 26"), ("Episode 82", "Episode 25"),
               ("52 minutes", "42 minutes"), ("47 minutes", "45 minutes"), ("44 minutes", "40 minutes")],
-         sections={("episodes.htm", "table"): dict(rows=[
+         sections={("about.htm", "page_head"): dict(intro="Recorded in farm kitchens, dairies and mills across Somerset."),
+                   ("episodes.htm", "table"): dict(rows=[
              ("27", "Cheddar made the old way", "42 min"), ("26", "A cider orchard in winter", "45 min"),
              ("25", "The last water mill in the county", "40 min"), ("24", "Rare-breed pigs on a hill farm", "44 min"),
              ("23", "A village bakery at four in the morning", "38 min")])},
