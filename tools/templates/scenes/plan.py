@@ -111,7 +111,7 @@ PROPS = {
     "turntable": ("a {c} record player", "record players", "deep"),
     "amp": ("a {c} guitar amplifier", "guitar amplifiers", "accent"),
     "speaker": ("a {c} speaker cabinet", "speaker cabinets", "ink"),
-    "fiddle": ("a fiddle and its bow", "fiddles", ""),
+    "fiddle": ("a fiddle with its bow", "fiddles", ""),
     "accordion": ("a {c} piano accordion", "accordions", "accent"),
     # walking journal
     "compass": ("a brass compass", "compasses", ""),
