@@ -522,7 +522,7 @@ VERSIONS["photographer"] = [
          hero=dict(eyebrow="Portrait studio, Ancoats", title="Headshots that look like you on a good day",
                    lead="Relaxed sessions in a big daylight studio, with coaching on how to stand and a picture you will actually want to use.",
                    actions=[("See portraits", "gallery.htm"), ("Book a session", "book.htm")],
-                   caption="A headshot from this morning’s session, beside the camera that took it."),
+                   caption="Portraits from the studio: headshots, teams and the odd actor."),
          sub=[("Weddings", "Headshots"), ("From getting ready to the first dance.", "Thirty minutes, five looks, retouched lightly."),
               ("Families", "Team days"), ("An hour outdoors at a place you love.", "Your whole team in a morning, in the studio or at your office."),
               ("Celebrations", "Portraits"), ("Birthdays, christenings and parties.", "A longer session for actors, authors and musicians."),

@@ -266,7 +266,7 @@ PLAN = {
     "photographer": [
         ("scene wallprints", "close photolakeside", "close photofamily", "close photoreception", "close photoengaged",
          "close photosummer", "close photopreparations"),
-        ("group photoheadshot camera lens", "close phototeam", "close photoauthor", "close photoactor", "close photomusician",
+        ("scene wallprints", "close phototeam", "close photoauthor", "close photoactor", "close photomusician",
          "close photodesk", "close photochef"),
         ("flat prints:deep camera:deep lens", "close photofell", "close photovows", "close photochapel", "close photoguests",
          "close photobarn", "close photowalkup"),
