@@ -483,7 +483,7 @@ VERSIONS["portfolio"] = [
          hero=dict(eyebrow="Natural history illustration", title="Birds, plants and packaging, drawn from life",
                    actions=[("See the work", "#work"), ("Commission us", "contact.htm")],
                    lead="We draw in the field and finish in the studio, for tea boxes, seed packets, field guides and the panels at nature reserves.",
-                   caption="Watercolours on the studio table."),
+                   caption="A robin in watercolour, drying on the studio easel."),
          sub=[("Macclesfield", "Church Stretton"), ("Picture book cover", "Field guide plates"), ("Seed packet series", "Foxglove, tea box print"),
               ("Record sleeve", "Reserve panel, Stiperstones"), ("Magazine feature", "Hedgehog, wildlife magazine"),
               ("Orchard poster", "Butterfly identification chart"), ("Travel guide map", "Long Mynd walks map")],

@@ -48,6 +48,8 @@ PROPS = {
     "suitcase": ("a {c} suitcase", "{c} suitcases", "accent"),
     # illustrator
     "easel": ("a wooden easel holding a painting of {c} shapes", "easels", "accent"),
+    "easelbear": ("a wooden easel holding a painting of a bear character", "easels", "accent"),
+    "easelrobin": ("a wooden easel holding a watercolour of a robin on a branch", "easels", "accent"),
     "tubes": ("{c} paint tubes", "paint tubes", "accent"),
     "brushjar": ("paintbrushes in a jar", "jars of paintbrushes", ""),
     "palette": ("a paint palette with dabs of colour", "paint palettes", "accent"),
@@ -258,9 +260,9 @@ PLAN = {
          "close illoorchard", "close illomapcoast", "flat palette tubes"),
         ("group illomapbroads brushjar tubes", "close illomapcastle", "close illomapfestival", "close illomapestate",
          "close illomapisland", "close illomapvillage", "close illomapcity", "close palette tubes:deep"),
-        ("row brushjar easel:deep tubes", "close illofox", "close illorobot", "close illoowl", "close illomonster",
+        ("row brushjar easelbear:deep tubes", "close illofox", "close illorobot", "close illoowl", "close illomonster",
          "close illofrogs", "close illofaces", "close brushjar tubes:deep"),
-        ("flat palette tubes:deep brushjar", "close illobird", "close illofoxglove", "close illoheron", "close illohedgehog",
+        ("group easelrobin palette tubes:deep", "close illobird", "close illofoxglove", "close illoheron", "close illohedgehog",
          "close illobutterflies", "close illomapwalks", "row tubes brushjar"),
     ],
     "photographer": [

@@ -467,6 +467,11 @@ def suitcase(c, roles, rng):
 
 @prop
 def easel(c, roles, rng):
+    return _easel(c, roles, rng)
+
+
+def _easel(c, roles, rng, motif=None):
+    """An easel with a painting: abstract shapes, or a picture drawn by motif."""
     p = Part("easel")
     wood = clay(WOOD, 0.6)
     tube(p, (-0.28, -0.1, 0), (-0.05, 0.05, 1.55), 0.018, mat=wood)
@@ -475,7 +480,14 @@ def easel(c, roles, rng):
     box(p, (0.7, 0.08, 0.03), loc=(0, -0.1, 0.55), mat=wood, bevel=0.005)
     canvas = Part("canvas")
     box(canvas, (0.62, 0.03, 0.78), mat=clay(PAPER, 0.8), bevel=0.006)
-    face = (0, -0.018, 0)
+    if motif:
+        face = Part("face")
+        sheet = _Sheet(face, 0.56, 0.72, 0.0)
+        sheet.rect(0, 0, 1, 1, PAPER)
+        motif(sheet, dict(roles, c=c or roles["accent"]), rng)
+        canvas.attach(face, loc=(0, -0.016, 0.39), rot=(math.pi / 2, 0, 0))
+        p.attach(canvas, loc=(0, -0.12, 0.58), rot=(math.radians(-6), 0, 0))
+        return p
     cols = [c, roles["deep"], mix(c, "#ffffff", 0.5), roles["ink"], "#f2c94c"]
     sphere(canvas, 0.13, loc=(0.1, -0.01, 0.5), scale=(1, 0.05, 1), mat=clay(cols[0]))
     box(canvas, (0.3, 0.02, 0.18), loc=(-0.12, -0.012, 0.12), mat=clay(cols[1]), bevel=0.004)
@@ -485,6 +497,40 @@ def easel(c, roles, rng):
     # In front of the legs, so they never cross the painting.
     p.attach(canvas, loc=(0, -0.12, 0.58), rot=(math.radians(-6), 0, 0))
     return p
+
+
+def _bear(s, c, rng):
+    s.rect(0, 0, 1, 0.2, "#9ccc7a")
+    s.oval(0.5, 0.32, 0.26, 0.2, "#8a5a3a")
+    s.oval(0.5, 0.3, 0.15, 0.12, "#d9b48a")
+    s.disc(0.3, 0.64, 0.08, "#8a5a3a")
+    s.disc(0.7, 0.64, 0.08, "#8a5a3a")
+    s.disc(0.5, 0.55, 0.22, "#8a5a3a")
+    s.oval(0.5, 0.5, 0.1, 0.06, "#d9b48a")
+    s.disc(0.5, 0.53, 0.025, "#1d1d1d")
+    s.disc(0.42, 0.6, 0.022, "#1d1d1d")
+    s.disc(0.58, 0.6, 0.022, "#1d1d1d")
+    s.rect(0.34, 0.4, 0.66, 0.43, c["c"])
+
+
+def _robin(s, c, rng):
+    s.poly([(0.05, 0.28), (0.95, 0.4), (0.95, 0.43), (0.05, 0.32)], "#6b4a32")
+    for u, v, t in ((0.15, 0.36, -0.4), (0.8, 0.47, 0.4), (0.9, 0.5, -0.3)):
+        s.oval(u, v, 0.06, 0.03, DEEPGRASS, t)
+    s.oval(0.5, 0.48, 0.2, 0.16, "#8a6a4a")
+    s.oval(0.56, 0.47, 0.13, 0.11, "#e0682e")
+    s.oval(0.5, 0.4, 0.12, 0.06, "#f1e6d0")
+    s.disc(0.6, 0.62, 0.11, "#8a6a4a")
+    s.disc(0.64, 0.6, 0.08, "#e0682e")
+    s.disc(0.63, 0.66, 0.018, "#1d1d1d")
+    s.poly([(0.7, 0.64), (0.77, 0.63), (0.7, 0.61)], "#3a2a22")
+    s.poly([(0.3, 0.5), (0.12, 0.58), (0.16, 0.5)], "#6b5038")
+    s.rect(0.47, 0.3, 0.48, 0.36, "#3a2a22")
+    s.rect(0.53, 0.3, 0.54, 0.36, "#3a2a22")
+
+
+BUILDERS["easelbear"] = lambda c, roles, rng: _easel(c, roles, rng, _bear)
+BUILDERS["easelrobin"] = lambda c, roles, rng: _easel(c, roles, rng, _robin)
 
 
 @prop
