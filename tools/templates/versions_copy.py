@@ -685,7 +685,7 @@ VERSIONS["band"] = [
               ("Borderlands (2025)", "Strip the Willow (2024)"), ("Salt and Iron (2022)", "Village Hall Nights (2021)"), ("Hedgerows (2019)", "The Kelso Reel (2018)"),
               ("Ten songs recorded live in a chapel.", "Twelve sets of tunes, each the right length for its dance."),
               ("The loud one.", "Recorded live in Yetholm village hall."), ("Where it started.", "Our first: jigs, reels and one slow waltz."),
-              ("£22 vinyl", "£14 CD")],
+              ("£10 CD", "£8 CD"), ("£12 CD", "£10 CD"), ("£22 vinyl", "£12 CD")],
          sections={("home", "table"): dict(title="Next public dances", head=["Date", "Hall", "Town", "Tickets"], rows=[
                        ("Sat 7 March", "Town Hall", "Kelso", '<a href="tour.htm">Details</a>'),
                        ("Sat 21 March", "Drill Hall", "Peebles", '<a href="tour.htm">Details</a>'),
