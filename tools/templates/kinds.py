@@ -355,7 +355,7 @@ def portfolio(name, v):
                 ("prose", dict(picture=(["person-7"], "Portrait illustration of the illustrator"), paragraphs=[
                     "I studied printmaking and still start most pictures with ink and paper before finishing on screen.",
                     "Clients include publishers, food brands and magazines. I take on six commissions at a time so each gets proper attention."])),
-                ("timeline", dict(title="Milestones", alt=True, items=[("2025", "Picture book of the year shortlist", "For ‘The Balloon Seller’."),
+                ("timeline", dict(title="Milestones", alt=True, items=[("2025", "Picture book of the year shortlist", "For ‘The House at Moonrise’."),
                                                                      ("2022", "First solo exhibition", "Prints and sketches, Macclesfield."),
                                                                      ("2018", "Went freelance", "After six years in a design studio.")])),
             ]),
@@ -384,9 +384,9 @@ def photographer(name, v):
                               picture=(["camera-nikon", "heart-balloons"], "Illustration of a camera beside heart-shaped balloons"),
                               caption="Every session ends with a private online gallery.")),
                 ("features", dict(title="Sessions", items=[
-                    ("Weddings", "From getting ready to the first dance.", "rings", "Two wedding rings"),
-                    ("Families", "An hour outdoors at a place you love.", "busy-family", "A family with a child and a dog"),
-                    ("Celebrations", "Birthdays, christenings and parties.", "balloons", "Three balloons")])),
+                    ("Weddings", "From getting ready to the first dance.", None, None),
+                    ("Families", "An hour outdoors at a place you love.", None, None),
+                    ("Celebrations", "Birthdays, christenings and parties.", None, None)])),
                 ("quotes", dict(alt=True, items=[("We forgot she was there – and then saw the photos and cried.", "Ellie and Ben, married 2024", "person-8"),
                                                  ("The only family photos where all four of us look happy.", "The Okafors", "person-1")])),
             ]),
@@ -435,9 +435,9 @@ def band(name, v):
                                      ("Sat 7 March", "The Fleece", "Bristol", '<a href="tour.htm">Details</a>'),
                                      ("Thu 12 March", "Band on the Wall", "Manchester", '<a href="tour.htm">Details</a>')])),
                 ("features", dict(alt=True, title="The band", items=[
-                    ("Cerys – voice, fiddle", "Writes most of the words.", "violin", "A fiddle"),
-                    ("Huw – guitar", "Plays too loud, on purpose.", "guitar", "An acoustic guitar"),
-                    ("Dai – drums", "Keeps the whole thing moving.", "drums", "A drum kit")])),
+                    ("Cerys – voice, fiddle", "Writes most of the words.", None, None),
+                    ("Huw – guitar", "Plays too loud, on purpose.", None, None),
+                    ("Dai – drums", "Keeps the whole thing moving.", None, None)])),
             ]),
             page("tour.htm", "Tour", [
                 head("Spring tour", "Tickets from the venues. Under-14s welcome with an adult at most shows."),

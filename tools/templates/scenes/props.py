@@ -933,23 +933,70 @@ def doggarden(c, shot, rng, aspect):
 
 @prop
 def easel(c, roles, rng):
+    return _easel(c, roles, rng)
+
+
+def _easel(c, roles, rng, motif=None):
+    """An easel with a painting: abstract shapes, or a picture drawn by motif."""
     p = Part("easel")
     wood = clay(WOOD, 0.6)
     tube(p, (-0.28, -0.1, 0), (-0.05, 0.05, 1.55), 0.018, mat=wood)
     tube(p, (0.28, -0.1, 0), (0.05, 0.05, 1.55), 0.018, mat=wood)
     tube(p, (0, 0.45, 0), (0, 0.08, 1.4), 0.016, mat=wood)
-    box(p, (0.7, 0.06, 0.03), loc=(0, -0.05, 0.55), mat=wood, bevel=0.005)
+    box(p, (0.7, 0.08, 0.03), loc=(0, -0.1, 0.55), mat=wood, bevel=0.005)
     canvas = Part("canvas")
     box(canvas, (0.62, 0.03, 0.78), mat=clay(PAPER, 0.8), bevel=0.006)
-    face = (0, -0.018, 0)
+    if motif:
+        face = Part("face")
+        sheet = _Sheet(face, 0.56, 0.72, 0.0)
+        sheet.rect(0, 0, 1, 1, PAPER)
+        motif(sheet, dict(roles, c=c or roles["accent"]), rng)
+        canvas.attach(face, loc=(0, -0.016, 0.39), rot=(math.pi / 2, 0, 0))
+        p.attach(canvas, loc=(0, -0.12, 0.58), rot=(math.radians(-6), 0, 0))
+        return p
     cols = [c, roles["deep"], mix(c, "#ffffff", 0.5), roles["ink"], "#f2c94c"]
     sphere(canvas, 0.13, loc=(0.1, -0.01, 0.5), scale=(1, 0.05, 1), mat=clay(cols[0]))
     box(canvas, (0.3, 0.02, 0.18), loc=(-0.12, -0.012, 0.12), mat=clay(cols[1]), bevel=0.004)
     sphere(canvas, 0.07, loc=(-0.15, -0.012, 0.55), scale=(1, 0.05, 1), mat=clay(cols[4]))
     prism(canvas, [(0, 0), (0.22, 0), (0.11, 0.25)], 0.02, loc=(0.02, 0.0, 0.1), rot=(math.pi / 2, 0, 0),
           mat=clay(cols[2]), bevel=0.003)
-    p.attach(canvas, loc=(0, -0.05, 0.58), rot=(math.radians(-6), 0, 0))
+    # In front of the legs, so they never cross the painting.
+    p.attach(canvas, loc=(0, -0.12, 0.58), rot=(math.radians(-6), 0, 0))
     return p
+
+
+def _bear(s, c, rng):
+    s.rect(0, 0, 1, 0.2, "#9ccc7a")
+    s.oval(0.5, 0.32, 0.26, 0.2, "#8a5a3a")
+    s.oval(0.5, 0.3, 0.15, 0.12, "#d9b48a")
+    s.disc(0.3, 0.64, 0.08, "#8a5a3a")
+    s.disc(0.7, 0.64, 0.08, "#8a5a3a")
+    s.disc(0.5, 0.55, 0.22, "#8a5a3a")
+    s.oval(0.5, 0.5, 0.1, 0.06, "#d9b48a")
+    s.disc(0.5, 0.53, 0.025, "#1d1d1d")
+    s.disc(0.42, 0.6, 0.022, "#1d1d1d")
+    s.disc(0.58, 0.6, 0.022, "#1d1d1d")
+    s.rect(0.34, 0.4, 0.66, 0.43, c["c"])
+
+
+def _robin(s, c, rng):
+    s.poly([(0.05, 0.28), (0.95, 0.4), (0.95, 0.43), (0.05, 0.32)], "#6b4a32")
+    for u, v, t in ((0.15, 0.36, -0.4), (0.8, 0.47, 0.4), (0.9, 0.5, -0.3)):
+        s.oval(u, v, 0.06, 0.03, DEEPGRASS, t)
+    s.oval(0.5, 0.48, 0.2, 0.16, "#8a6a4a")
+    s.oval(0.56, 0.47, 0.13, 0.11, "#e0682e")
+    s.oval(0.5, 0.4, 0.12, 0.06, "#f1e6d0")
+    s.disc(0.6, 0.62, 0.11, "#8a6a4a")
+    s.disc(0.64, 0.6, 0.08, "#e0682e")
+    s.disc(0.63, 0.66, 0.018, "#1d1d1d")
+    s.poly([(0.7, 0.64), (0.77, 0.63), (0.7, 0.61)], "#3a2a22")
+    s.poly([(0.3, 0.5), (0.12, 0.58), (0.16, 0.5)], "#6b5038")
+    s.rect(0.47, 0.3, 0.48, 0.36, "#3a2a22")
+    s.rect(0.53, 0.3, 0.54, 0.36, "#3a2a22")
+
+
+BUILDERS["easelbear"] = lambda c, roles, rng: _easel(c, roles, rng, _bear)
+BUILDERS["easelrobin"] = lambda c, roles, rng: _easel(c, roles, rng, _robin)
 
 
 @prop
@@ -996,6 +1043,546 @@ def palette(c, roles, rng):
         sphere(p, 0.018 + 0.004 * (i % 2), loc=(0.13 * math.cos(a), 0.1 * math.sin(a), 0.011), scale=(1.2, 1, 0.35),
                mat=shine(col, 0.2))
     return p
+
+
+class _Sheet:
+    """Flat shapes laid on a picture's face, in 0-1 coordinates (u across, v up)."""
+
+    def __init__(self, part, w, h, z):
+        self.p, self.w, self.h, self.z = part, w, h, z
+
+    def _at(self, u, v):
+        return ((u - 0.5) * self.w, (v - 0.5) * self.h)
+
+    def _z(self):
+        self.z += 0.0004
+        return self.z
+
+    def poly(self, pts, col):
+        prism(self.p, [self._at(u, v) for u, v in pts], 0.0003, loc=(0, 0, self._z()), mat=clay(col, 0.75), bevel=0)
+
+    def rect(self, u0, v0, u1, v1, col):
+        self.poly([(u0, v0), (u1, v0), (u1, v1), (u0, v1)], col)
+
+    def tri(self, u, v, w, h, col):
+        self.poly([(u - w / 2, v), (u + w / 2, v), (u, v + h)], col)
+
+    def disc(self, u, v, r, col):
+        x, y = self._at(u, v)
+        cylinder(self.p, r * self.w, 0.0003, loc=(x, y, self._z()), mat=clay(col, 0.75), bevel=0, steps=40)
+
+    def oval(self, u, v, rx, ry, col, turn=0.0):
+        x, y = self._at(u, v)
+        sphere(self.p, 1.0, loc=(x, y, self._z()), scale=(rx * self.w, ry * self.h, 0.0002), rot=(0, 0, turn), steps=32,
+               mat=clay(col, 0.75))
+
+    def hills(self, v, amp, col, phase=0.0, waves=1.3):
+        pts = [(0, 0)] + [(i / 12, v + amp * math.sin(phase + waves * math.pi * i / 12)) for i in range(13)] + [(1, 0)]
+        self.poly(pts, col)
+
+    def band(self, pts, width, col):
+        """A winding ribbon (river, road) through the points."""
+        left, right = [], []
+        for i, (u, v) in enumerate(pts):
+            a, b = pts[max(i - 1, 0)], pts[min(i + 1, len(pts) - 1)]
+            du, dv = b[0] - a[0], b[1] - a[1]
+            n = math.hypot(du, dv) or 1
+            left.append((u - dv / n * width, v + du / n * width))
+            right.append((u + dv / n * width, v - du / n * width))
+        self.poly(left + right[::-1], col)
+
+    def dots(self, pts, r, col, step=2):
+        for u, v in pts[::step]:
+            self.disc(u, v, r, col)
+
+    def tree(self, u, v, s, col, trunk="#6b4a32"):
+        self.rect(u - s * 0.08, v, u + s * 0.08, v + s * 0.6, trunk)
+        self.disc(u, v + s * 0.8, s * 0.45 * self.h / self.w, col)
+
+    def pine(self, u, v, s, col):
+        self.tri(u, v, s * 0.6, s, col)
+
+    def house(self, u, v, s, wall, roof, window="#ffd86b"):
+        self.rect(u - s / 2, v, u + s / 2, v + s * 0.7, wall)
+        self.poly([(u - s * 0.6, v + s * 0.7), (u + s * 0.6, v + s * 0.7), (u, v + s * 1.15)], roof)
+        self.rect(u - s * 0.3, v + s * 0.3, u - s * 0.1, v + s * 0.5, window)
+        self.rect(u + s * 0.08, v, u + s * 0.28, v + s * 0.4, roof)
+
+
+def _curve(n, u0, v0, u1, v1, amp, phase=0.0):
+    return [(u0 + (u1 - u0) * i / (n - 1), v0 + (v1 - v0) * i / (n - 1) + amp * math.sin(phase + 2.2 * math.pi * i / (n - 1)))
+            for i in range(n)]
+
+
+def _framed(motif, roles, rng, w, h, frame, mount=PAPER, border=0.035, back=None, lean=80):
+    """A picture in a frame with a mount, standing on the table against a small prop."""
+    p = Part("framed")
+    art = Part("art")
+    box(art, (w, h, 0.02), mat=clay(frame, 0.5), bevel=0.003)
+    box(art, (w - 0.03, h - 0.03, 0.001), loc=(0, 0, 0.02), mat=clay(mount, 0.8), bevel=0)
+    iw, ih = w - 0.03 - 2 * border, h - 0.03 - 2 * border
+    sheet = _Sheet(art, iw, ih, 0.021)
+    sheet.rect(0, 0, 1, 1, back or roles["soft"])
+    motif(sheet, roles, rng)
+    t = math.radians(lean)
+    p.attach(art, loc=(0, 0, h / 2 * math.sin(t)), rot=(t, 0, 0))
+    tube(p, (0, h * 0.2, 0), (0, 0.02, h * 0.55), 0.006, mat=clay(frame, 0.5))
+    return p
+
+
+ILLUSTRATIONS = {}
+
+
+def illustration(size, frame, back, words):
+    """Registers a framed illustration prop: its size, frame, background and the words of its alt text."""
+    def wrap(fn):
+        name = "illo" + fn.__name__.strip("_")
+        ILLUSTRATIONS[name] = words
+
+        def build(c, roles, rng, fn=fn):
+            cols = dict(roles, c=c or roles["accent"])
+            bg = back if back.startswith("#") else cols[back]
+            fr = frame if frame.startswith("#") else cols[frame]
+            return _framed(lambda s, r, g: fn(s, cols, g), roles, rng, size[0], size[1], fr, back=bg)
+        BUILDERS[name] = build
+        return fn
+    return wrap
+
+
+SKY = "#a9d3ea"
+GRASS = "#7fb069"
+DEEPGRASS = "#4f8a4a"
+WATER = "#5aa0c8"
+FOX = "#e07a2e"
+SKIN = "#e8b58e"
+
+
+@illustration((0.42, 0.56), WOOD, "#1e2a4a", "a picture book cover of a moonlit house")
+def _bedtime(s, c, rng):
+    for i in range(14):
+        s.disc(rng.uniform(0.05, 0.95), rng.uniform(0.5, 0.95), 0.008, "#fff3c4")
+    s.disc(0.74, 0.8, 0.09, "#fff3c4")
+    s.hills(0.32, 0.06, "#2f5d50", 0.4)
+    s.hills(0.2, 0.05, "#244a3e", 2.0)
+    s.house(0.42, 0.24, 0.26, c["c"], "#7a2e2e")
+    s.tree(0.78, 0.22, 0.2, "#3b7a57")
+    s.tree(0.14, 0.25, 0.16, "#3b7a57")
+
+
+@illustration((0.6, 0.42), "#1d1d1d", PAPER, "a series of illustrated seed packets")
+def _seeds(s, c, rng):
+    for i, (u, col) in enumerate(((0.18, "#f6d6a8"), (0.5, "#cfe6c0"), (0.82, "#f3c6c6"))):
+        s.rect(u - 0.14, 0.08, u + 0.14, 0.92, col)
+        s.rect(u - 0.14, 0.8, u + 0.14, 0.92, c["c"] if i != 1 else c["deep"])
+        if i == 0:
+            for k in range(3):
+                x = u - 0.07 + k * 0.07
+                s.poly([(x - 0.025, 0.55), (x + 0.025, 0.55), (x, 0.2)], "#e8742a")
+                s.oval(x, 0.62, 0.012, 0.07, DEEPGRASS, 0.3 * (k - 1))
+        elif i == 1:
+            s.oval(u, 0.45, 0.05, 0.2, GRASS, 0.5)
+            for k in range(4):
+                s.disc(u - 0.03 + k * 0.022, 0.33 + k * 0.07, 0.016, "#4f9a3a")
+        else:
+            s.disc(u, 0.38, 0.08, "#8e1f3f")
+            s.oval(u - 0.03, 0.62, 0.03, 0.12, DEEPGRASS, 0.4)
+            s.oval(u + 0.03, 0.62, 0.03, 0.12, DEEPGRASS, -0.4)
+
+
+@illustration((0.48, 0.48), "#f2efe8", "#f3d9a4", "a record sleeve of a lighthouse by the sea")
+def _sea(s, c, rng):
+    s.disc(0.3, 0.72, 0.12, "#f08a4b")
+    s.rect(0, 0, 1, 0.42, "#2e6f95")
+    for row in range(3):
+        for i in range(7):
+            s.oval(0.07 + i * 0.145 + row * 0.04, 0.34 - row * 0.11, 0.06, 0.025, "#7fc1e0" if row % 2 else "#bfe2f0")
+    s.poly([(0.62, 0.42), (0.82, 0.42), (0.78, 0.9), (0.66, 0.9)], "#f7f4ec")
+    for v in (0.5, 0.66):
+        s.poly([(0.63, v), (0.81, v), (0.8, v + 0.07), (0.64, v + 0.07)], c["c"])
+    s.rect(0.64, 0.9, 0.8, 0.96, "#333333")
+    s.poly([(0.14, 0.2), (0.4, 0.2), (0.36, 0.14), (0.18, 0.14)], "#7a4a2e")
+    s.poly([(0.27, 0.21), (0.27, 0.42), (0.39, 0.22)], "#f7f4ec")
+
+
+@illustration((0.44, 0.58), "#1d1d1d", "#f4e4c8", "a magazine illustration of a city street with a cyclist")
+def _city(s, c, rng):
+    x = 0.02
+    cols = [c["c"], c["deep"], "#d9a441", "#8fb3c9", "#c96f4a"]
+    i = 0
+    while x < 0.98:
+        bw = rng.uniform(0.12, 0.2)
+        top = rng.uniform(0.55, 0.85)
+        s.rect(x, 0.25, min(x + bw, 0.98), top, cols[i % len(cols)])
+        for wy in range(3):
+            s.rect(x + 0.03, top - 0.1 - wy * 0.1, x + 0.06, top - 0.06 - wy * 0.1, "#fff3c4")
+        x += bw + 0.01
+        i += 1
+    s.rect(0, 0, 1, 0.25, "#555a60")
+    s.rect(0, 0.12, 1, 0.135, "#f7f4ec")
+    for u in (0.42, 0.62):
+        s.disc(u, 0.2, 0.07, "#222222")
+        s.disc(u, 0.2, 0.05, "#555a60")
+    s.poly([(0.42, 0.2), (0.5, 0.33), (0.62, 0.2), (0.52, 0.2)], "#222222")
+    s.poly([(0.48, 0.33), (0.54, 0.33), (0.56, 0.48), (0.5, 0.5)], c["deep"])
+    s.disc(0.53, 0.55, 0.035, SKIN)
+
+
+@illustration((0.56, 0.42), WOOD, "#dff0f7", "an orchard poster of apple trees on rolling hills")
+def _orchard(s, c, rng):
+    s.disc(0.84, 0.82, 0.07, "#ffd45c")
+    s.hills(0.45, 0.06, GRASS, 0.2)
+    s.hills(0.28, 0.05, DEEPGRASS, 1.7)
+    for i in range(5):
+        u = 0.12 + i * 0.19
+        v = 0.3 + 0.05 * (i % 2)
+        s.rect(u - 0.015, v, u + 0.015, v + 0.14, "#6b4a32")
+        s.disc(u, v + 0.22, 0.075, "#3f7d3a")
+        for k in range(5):
+            s.disc(u + rng.uniform(-0.05, 0.05), v + 0.22 + rng.uniform(-0.08, 0.08), 0.012, "#d6332b")
+
+
+def _map_base(s, c, land="#e9dfb9"):
+    s.rect(0, 0, 1, 1, land)
+
+
+def _compass_rose(s, u, v, r, col):
+    s.poly([(u, v + r), (u + r * 0.25, v), (u, v - r), (u - r * 0.25, v)], col)
+    s.poly([(u - r, v), (u, v + r * 0.25), (u + r, v), (u, v - r * 0.25)], col)
+
+
+def _pin(s, u, v, col):
+    s.poly([(u - 0.025, v + 0.04), (u + 0.025, v + 0.04), (u, v)], col)
+    s.disc(u, v + 0.05, 0.03, col)
+    s.disc(u, v + 0.05, 0.012, "#ffffff")
+
+
+@illustration((0.5, 0.4), WOOD, "#e9dfb9", "an illustrated map of a coast with a path and a lighthouse")
+def _mapcoast(s, c, rng):
+    s.poly([(0.55, 0), (1, 0), (1, 1), (0.72, 1), (0.62, 0.7), (0.7, 0.45)], WATER)
+    path = _curve(14, 0.08, 0.15, 0.6, 0.85, 0.06)
+    s.dots(path, 0.01, c["deep"], 1)
+    for i in range(7):
+        s.pine(0.1 + 0.06 * i, 0.55 + 0.05 * (i % 3), 0.08, "#4f8a4a")
+    s.poly([(0.58, 0.5), (0.63, 0.5), (0.62, 0.64), (0.59, 0.64)], "#d6332b")
+    _pin(s, 0.3, 0.3, c["c"])
+    _compass_rose(s, 0.87, 0.18, 0.08, "#333333")
+
+
+@illustration((0.56, 0.42), "#1d1d1d", "#e9dfb9", "an illustrated map of rivers and broads with boats")
+def _mapbroads(s, c, rng):
+    s.band(_curve(10, 0, 0.45, 1, 0.55, 0.1), 0.05, WATER)
+    s.oval(0.3, 0.72, 0.14, 0.12, WATER)
+    s.oval(0.72, 0.25, 0.12, 0.1, WATER)
+    for u, v in ((0.28, 0.72), (0.7, 0.26), (0.55, 0.5)):
+        s.poly([(u - 0.03, v), (u + 0.03, v), (u + 0.02, v - 0.02), (u - 0.02, v - 0.02)], "#7a4a2e")
+        s.poly([(u, v), (u, v + 0.08), (u + 0.03, v + 0.01)], "#ffffff")
+    for i in range(10):
+        s.pine(rng.uniform(0.05, 0.95), rng.uniform(0.05, 0.3) if i % 2 else rng.uniform(0.78, 0.95), 0.06, "#4f8a4a")
+    s.poly([(0.85, 0.7), (0.89, 0.7), (0.88, 0.86), (0.86, 0.86)], "#9a6a3a")
+    s.poly([(0.87, 0.86), (0.97, 0.9), (0.87, 0.8), (0.77, 0.82)], "#f7f4ec")
+    _compass_rose(s, 0.1, 0.12, 0.07, "#333333")
+
+
+@illustration((0.56, 0.42), WOOD, "#a9cf86", "an illustrated festival site map with tents and stages")
+def _mapfestival(s, c, rng):
+    s.band(_curve(10, 0.05, 0.5, 0.95, 0.5, 0.08), 0.03, "#e9dfb9")
+    s.band([(0.5, 0.05), (0.5, 0.95)], 0.025, "#e9dfb9")
+    for i in range(12):
+        u, v = 0.08 + (i % 4) * 0.11, 0.62 + (i // 4) * 0.1
+        s.tri(u, v, 0.07, 0.06, (c["c"], "#f2c94c", "#e36a5a", "#5a8fd0")[i % 4])
+    s.rect(0.62, 0.62, 0.9, 0.85, c["deep"])
+    s.poly([(0.6, 0.85), (0.92, 0.85), (0.76, 0.94)], c["c"])
+    s.rect(0.62, 0.12, 0.9, 0.35, "#f7f4ec")
+    for k in range(4):
+        s.tri(0.66 + k * 0.07, 0.35, 0.07, 0.06, "#e36a5a" if k % 2 else "#f2c94c")
+    for i in range(6):
+        s.tree(0.08 + i * 0.07, 0.1 + 0.06 * (i % 2), 0.14, "#3f7d3a")
+
+
+@illustration((0.42, 0.56), WOOD, "#efe6c8", "an illustrated estate walks map with a country house and woods")
+def _mapestate(s, c, rng):
+    s.oval(0.7, 0.3, 0.2, 0.1, WATER)
+    s.rect(0.3, 0.62, 0.7, 0.76, "#d9cbb0")
+    s.poly([(0.28, 0.76), (0.72, 0.76), (0.5, 0.86)], "#6e6e78")
+    for i in range(5):
+        s.rect(0.34 + i * 0.07, 0.66, 0.38 + i * 0.07, 0.72, "#5a6e85")
+    s.dots(_curve(16, 0.5, 0.6, 0.1, 0.05, 0.05), 0.01, c["deep"], 1)
+    s.dots(_curve(14, 0.55, 0.6, 0.95, 0.1, 0.04, 1.0), 0.01, c["c"], 1)
+    for i in range(16):
+        s.tree(rng.uniform(0.05, 0.45), rng.uniform(0.15, 0.5), 0.1, ("#3f7d3a", "#5d9a45")[i % 2])
+
+
+@illustration((0.56, 0.42), "#f2efe8", "#e3d2a2", "illustrated book endpapers: a map of an imagined island")
+def _mapisland(s, c, rng):
+    s.rect(0, 0, 1, 1, "#7fb4c9")
+    pts = []
+    for i in range(20):
+        a = 2 * math.pi * i / 20
+        r = 0.32 + 0.06 * math.sin(3 * a) + rng.uniform(-0.02, 0.02)
+        pts.append((0.5 + r * math.cos(a) * 1.1, 0.5 + r * math.sin(a) * 1.2))
+    s.poly(pts, "#e9dfb9")
+    for i in range(5):
+        s.tri(0.4 + i * 0.06, 0.55 + 0.04 * (i % 2), 0.1, 0.14, "#8a7a6a")
+    for i in range(8):
+        s.pine(0.3 + 0.05 * i, 0.3 + 0.03 * (i % 3), 0.07, "#3f7d3a")
+    s.dots(_curve(12, 0.25, 0.45, 0.72, 0.35, 0.05), 0.009, "#b3261e", 1)
+    s.poly([(0.7, 0.3), (0.74, 0.34), (0.78, 0.3), (0.74, 0.26)], "#b3261e")
+    s.poly([(0.12, 0.12), (0.2, 0.12), (0.18, 0.09), (0.14, 0.09)], "#7a4a2e")
+    s.tri(0.16, 0.12, 0.05, 0.08, "#f7f4ec")
+    _compass_rose(s, 0.88, 0.85, 0.07, "#333333")
+
+
+@illustration((0.42, 0.56), WOOD, "#d7e8c4", "an illustrated village trail map with a church, houses and a green")
+def _mapvillage(s, c, rng):
+    road = _curve(10, 0.0, 0.35, 1.0, 0.65, 0.08)
+    s.band(road, 0.035, "#f3ecd8")
+    s.oval(0.5, 0.72, 0.14, 0.08, "#9ccc7a")
+    s.rect(0.2, 0.78, 0.3, 0.9, "#cfc6b4")
+    s.tri(0.25, 0.9, 0.08, 0.08, "#6e6e78")
+    for i, (u, v) in enumerate(((0.1, 0.5), (0.3, 0.52), (0.6, 0.3), (0.8, 0.38), (0.75, 0.7), (0.15, 0.18))):
+        s.house(u, v, 0.09, ("#f1d7b8", "#f7f4ec", "#e7c9a0")[i % 3], (c["c"], c["deep"], "#9a3b2e")[i % 3])
+    s.dots(_curve(12, 0.5, 0.05, 0.5, 0.62, 0.06, 0.5), 0.01, "#b3261e", 1)
+    for i in range(5):
+        s.tree(0.85 + 0.02 * (i % 2), 0.1 + i * 0.06, 0.08, "#3f7d3a")
+
+
+@illustration((0.44, 0.58), "#1d1d1d", "#eadfc6", "an illustrated city centre map poster with a river and landmarks")
+def _mapcity(s, c, rng):
+    s.band(_curve(10, 0, 0.3, 1, 0.4, 0.05, 1.0), 0.06, WATER)
+    for i in range(5):
+        s.rect(0.05 + i * 0.2, 0, 0.07 + i * 0.2, 1, "#f7f4ec")
+    for j in range(4):
+        s.rect(0, 0.5 + j * 0.13, 1, 0.515 + j * 0.13, "#f7f4ec")
+    for i in range(4):
+        for j in range(3):
+            s.rect(0.1 + i * 0.2, 0.54 + j * 0.13, 0.22 + i * 0.2, 0.6 + j * 0.13,
+                   (c["c"], "#d9a441", "#c96f4a", c["deep"])[(i + j) % 4])
+    s.rect(0.42, 0.58, 0.58, 0.72, "#cfc6b4")
+    s.tri(0.5, 0.72, 0.05, 0.16, "#6e6e78")
+    s.oval(0.3, 0.12, 0.12, 0.07, "#9ccc7a")
+    _compass_rose(s, 0.85, 0.12, 0.07, "#333333")
+
+
+@illustration((0.5, 0.4), WOOD, "#c8d9a0", "an illustrated walks map of green hills with a dotted trail")
+def _mapwalks(s, c, rng):
+    for i, col in enumerate(("#a9c77f", "#8fb46a", "#76a05a")):
+        s.oval(0.3 + i * 0.2, 0.55 - 0.05 * i, 0.22 - 0.03 * i, 0.2 - 0.03 * i, col)
+    s.band(_curve(10, 0.0, 0.12, 1.0, 0.2, 0.04), 0.02, WATER)
+    s.dots(_curve(16, 0.08, 0.25, 0.9, 0.75, 0.07, 0.3), 0.011, "#b3261e", 1)
+    s.tri(0.62, 0.6, 0.05, 0.06, "#6e6e78")
+    for u, v in ((0.08, 0.75), (0.16, 0.82), (0.12, 0.6), (0.85, 0.45), (0.92, 0.55), (0.78, 0.3)):
+        s.tree(u, v, 0.1, "#3f7d3a")
+    _compass_rose(s, 0.88, 0.85, 0.07, "#333333")
+
+
+@illustration((0.5, 0.4), "#1d1d1d", "#cfe0a8", "an illustrated castle grounds map with a moat and gardens")
+def _mapcastle(s, c, rng):
+    s.oval(0.5, 0.55, 0.3, 0.36, WATER)
+    s.oval(0.5, 0.55, 0.22, 0.26, "#cfe0a8")
+    s.rect(0.38, 0.42, 0.62, 0.68, "#b9b2a4")
+    for u, v in ((0.38, 0.42), (0.62, 0.42), (0.38, 0.68), (0.62, 0.68)):
+        s.disc(u, v, 0.035, "#9a9384")
+    s.rect(0.48, 0.1, 0.52, 0.3, "#e9dfc8")
+    for i in range(6):
+        s.disc(0.12 + (i % 2) * 0.08, 0.15 + (i // 2) * 0.12, 0.03, ("#e36a5a", "#f2c94c", c["c"])[i % 3])
+    for i in range(7):
+        s.tree(0.8 + 0.05 * (i % 2), 0.1 + 0.1 * i, 0.1, "#3f7d3a")
+    s.dots(_curve(12, 0.5, 0.3, 0.95, 0.05, 0.03), 0.009, "#b3261e", 1)
+    _compass_rose(s, 0.1, 0.85, 0.07, "#333333")
+
+
+@illustration((0.42, 0.56), "#f2efe8", "#f4e9d2", "a character design of a fox hero")
+def _fox(s, c, rng):
+    s.oval(0.5, 0.1, 0.35, 0.05, "#d9ccb4")
+    s.oval(0.72, 0.35, 0.14, 0.08, FOX, 0.9)
+    s.oval(0.83, 0.47, 0.05, 0.04, "#f7f4ec", 0.9)
+    s.oval(0.48, 0.3, 0.15, 0.17, FOX)
+    s.oval(0.48, 0.27, 0.08, 0.1, "#f7f4ec")
+    s.rect(0.38, 0.1, 0.43, 0.2, "#3a2a22")
+    s.rect(0.53, 0.1, 0.58, 0.2, "#3a2a22")
+    s.poly([(0.3, 0.6), (0.66, 0.6), (0.48, 0.42)], FOX)
+    s.poly([(0.3, 0.6), (0.36, 0.78), (0.42, 0.6)], FOX)
+    s.poly([(0.54, 0.6), (0.6, 0.78), (0.66, 0.6)], FOX)
+    s.poly([(0.33, 0.62), (0.36, 0.72), (0.39, 0.62)], "#3a2a22")
+    s.poly([(0.57, 0.62), (0.6, 0.72), (0.63, 0.62)], "#3a2a22")
+    s.disc(0.41, 0.55, 0.018, "#1d1d1d")
+    s.disc(0.55, 0.55, 0.018, "#1d1d1d")
+    s.disc(0.48, 0.45, 0.014, "#1d1d1d")
+    s.rect(0.34, 0.36, 0.62, 0.4, c["c"])
+
+
+@illustration((0.42, 0.56), "#1d1d1d", "#dfe9f2", "a character design of a friendly robot sidekick")
+def _robot(s, c, rng):
+    metal_col = "#b9c2cc"
+    s.oval(0.5, 0.08, 0.32, 0.04, "#c4cfd9")
+    s.rect(0.33, 0.18, 0.67, 0.5, metal_col)
+    s.rect(0.4, 0.26, 0.6, 0.42, c["c"])
+    s.disc(0.5, 0.34, 0.04, "#ffd45c")
+    s.rect(0.25, 0.25, 0.31, 0.45, "#8e99a5")
+    s.rect(0.69, 0.3, 0.75, 0.5, "#8e99a5")
+    s.disc(0.72, 0.52, 0.04, "#8e99a5")
+    s.disc(0.4, 0.14, 0.06, "#555a60")
+    s.disc(0.6, 0.14, 0.06, "#555a60")
+    s.rect(0.36, 0.54, 0.64, 0.76, metal_col)
+    s.disc(0.44, 0.66, 0.045, "#ffffff")
+    s.disc(0.56, 0.66, 0.045, "#ffffff")
+    s.disc(0.45, 0.66, 0.022, "#1d1d1d")
+    s.disc(0.57, 0.66, 0.022, "#1d1d1d")
+    s.rect(0.45, 0.58, 0.55, 0.6, "#1d1d1d")
+    s.rect(0.495, 0.76, 0.505, 0.86, "#555a60")
+    s.disc(0.5, 0.87, 0.025, "#e36a5a")
+
+
+def _face(s, u, v, r, col, mood):
+    s.disc(u, v, r, col)
+    s.disc(u - r * 0.35, v + r * 0.15, r * 0.12, "#1d1d1d")
+    s.disc(u + r * 0.35, v + r * 0.15, r * 0.12, "#1d1d1d")
+    if mood == 0:
+        s.oval(u, v - r * 0.35, r * 0.4, r * 0.12, "#1d1d1d")
+    elif mood == 1:
+        s.disc(u, v - r * 0.4, r * 0.2, "#1d1d1d")
+    elif mood == 2:
+        s.rect(u - r * 0.35, v - r * 0.45, u + r * 0.35, v - r * 0.38, "#1d1d1d")
+    else:
+        s.poly([(u - r * 0.4, v - r * 0.3), (u + r * 0.4, v - r * 0.3), (u, v - r * 0.6)], "#1d1d1d")
+
+
+@illustration((0.58, 0.42), WOOD, "#f7f4ec", "an expression sheet of one character's faces")
+def _faces(s, c, rng):
+    for i in range(6):
+        u, v = 0.18 + (i % 3) * 0.32, 0.72 - (i // 3) * 0.44
+        s.poly([(u - 0.09, v + 0.08), (u - 0.05, v + 0.2), (u - 0.01, v + 0.1)], c["c"])
+        s.poly([(u + 0.01, v + 0.1), (u + 0.05, v + 0.2), (u + 0.09, v + 0.08)], c["c"])
+        _face(s, u, v, 0.11, c["c"] if i % 2 == 0 else mix(c["c"], "#ffffff", 0.2), i % 4)
+
+
+@illustration((0.42, 0.56), "#f2efe8", "#f2d9c4", "a mascot design of a round owl for a toy range")
+def _owl(s, c, rng):
+    s.rect(0.1, 0.12, 0.9, 0.16, "#6b4a32")
+    s.oval(0.5, 0.42, 0.3, 0.3, "#9a6a44")
+    s.oval(0.5, 0.36, 0.18, 0.2, "#e9d3b0")
+    for i in range(3):
+        s.poly([(0.42 + i * 0.08, 0.38), (0.46 + i * 0.08, 0.32), (0.5 + i * 0.08, 0.38)], "#c8a880")
+    s.poly([(0.22, 0.78), (0.3, 0.64), (0.36, 0.7)], "#9a6a44")
+    s.poly([(0.64, 0.7), (0.7, 0.64), (0.78, 0.78)], "#9a6a44")
+    for u in (0.38, 0.62):
+        s.disc(u, 0.6, 0.09, "#f7f4ec")
+        s.disc(u, 0.6, 0.045, c["c"] if c["c"] != "#ffffff" else "#333333")
+        s.disc(u, 0.6, 0.02, "#1d1d1d")
+    s.poly([(0.46, 0.52), (0.54, 0.52), (0.5, 0.44)], "#f2a23a")
+
+
+@illustration((0.42, 0.56), "#1d1d1d", "#e4f0d8", "a character design of a friendly one-eyed monster")
+def _monster(s, c, rng):
+    body = c["c"]
+    s.oval(0.5, 0.08, 0.3, 0.04, "#c6d6b8")
+    s.rect(0.34, 0.08, 0.42, 0.2, body)
+    s.rect(0.58, 0.08, 0.66, 0.2, body)
+    s.oval(0.5, 0.45, 0.26, 0.3, body)
+    s.poly([(0.33, 0.68), (0.3, 0.86), (0.4, 0.72)], "#f7f4ec")
+    s.poly([(0.6, 0.72), (0.7, 0.86), (0.67, 0.68)], "#f7f4ec")
+    s.disc(0.5, 0.55, 0.12, "#ffffff")
+    s.disc(0.5, 0.55, 0.06, "#3a7bd5")
+    s.disc(0.5, 0.55, 0.03, "#1d1d1d")
+    s.oval(0.5, 0.33, 0.14, 0.05, "#3a1d1d")
+    s.tri(0.45, 0.35, 0.04, -0.05, "#ffffff")
+    s.tri(0.55, 0.35, 0.04, -0.05, "#ffffff")
+    s.oval(0.2, 0.45, 0.06, 0.03, body, 0.6)
+    s.oval(0.8, 0.45, 0.06, 0.03, body, -0.6)
+
+
+@illustration((0.58, 0.42), WOOD, "#cfe8f0", "a character design of a frog band with a banjo and a drum")
+def _frogs(s, c, rng):
+    s.rect(0, 0, 1, 0.18, "#6fae5a")
+    for i, u in enumerate((0.28, 0.72)):
+        s.oval(u, 0.38, 0.13, 0.2, "#5aa04a")
+        s.oval(u, 0.34, 0.08, 0.12, "#cde6a8")
+        s.disc(u - 0.06, 0.64, 0.045, "#5aa04a")
+        s.disc(u + 0.06, 0.64, 0.045, "#5aa04a")
+        s.disc(u - 0.06, 0.65, 0.022, "#1d1d1d")
+        s.disc(u + 0.06, 0.65, 0.022, "#1d1d1d")
+        s.oval(u, 0.52, 0.06, 0.015, "#2f5d2a")
+    s.disc(0.36, 0.3, 0.07, "#f3e6c8")
+    s.rect(0.36, 0.29, 0.5, 0.31, "#6b4a32")
+    s.oval(0.72, 0.26, 0.1, 0.08, c["c"])
+    s.oval(0.72, 0.3, 0.1, 0.04, "#f3e6c8")
+
+
+@illustration((0.42, 0.56), WOOD, "#f4efe2", "a natural history plate of a kestrel on a branch")
+def _bird(s, c, rng):
+    s.poly([(0.05, 0.3), (0.95, 0.42), (0.95, 0.45), (0.05, 0.34)], "#6b4a32")
+    s.oval(0.8, 0.5, 0.05, 0.03, DEEPGRASS, 0.4)
+    s.oval(0.15, 0.38, 0.05, 0.03, DEEPGRASS, -0.4)
+    s.poly([(0.42, 0.36), (0.5, 0.36), (0.48, 0.08), (0.4, 0.1)], "#8a5a3a")
+    s.oval(0.5, 0.52, 0.13, 0.2, "#b8703f", 0.2)
+    s.oval(0.52, 0.5, 0.08, 0.14, "#efd7b0", 0.2)
+    s.oval(0.43, 0.5, 0.07, 0.16, "#7a4a2e", 0.25)
+    s.disc(0.55, 0.72, 0.09, "#8e8a86")
+    s.disc(0.58, 0.74, 0.022, "#1d1d1d")
+    s.poly([(0.62, 0.72), (0.68, 0.7), (0.63, 0.67)], "#f2c94c")
+    for k in range(6):
+        s.disc(0.5 + rng.uniform(-0.04, 0.06), 0.45 + rng.uniform(-0.1, 0.08), 0.01, "#4a2e1e")
+
+
+@illustration((0.42, 0.56), "#f2efe8", "#f4efe2", "a botanical print of a foxglove")
+def _foxglove(s, c, rng):
+    s.rect(0.49, 0.05, 0.51, 0.9, "#4f7d3c")
+    for k in range(4):
+        s.oval(0.5 + (0.1 if k % 2 else -0.1), 0.1 + k * 0.08, 0.1, 0.035, "#5d9a45", 0.5 if k % 2 else -0.5)
+    for k in range(8):
+        side = 1 if k % 2 else -1
+        v = 0.45 + k * 0.055
+        s.oval(0.5 + side * 0.06, v, 0.06 - k * 0.004, 0.028, "#b0467a", side * -0.3)
+        s.disc(0.5 + side * 0.09 - side * k * 0.006, v - 0.003, 0.008, "#f4e4ef")
+
+
+@illustration((0.58, 0.42), "#1d1d1d", "#e2ecef", "a nature reserve panel of a heron among reeds")
+def _heron(s, c, rng):
+    s.rect(0, 0, 1, 0.3, "#6fa8c0")
+    for i in range(14):
+        u = 0.03 + i * 0.07
+        if 0.38 < u < 0.66:
+            continue
+        s.rect(u, 0.15, u + 0.008, 0.5 + 0.1 * math.sin(i), "#8a7a4a")
+        s.oval(u + 0.004, 0.5 + 0.1 * math.sin(i), 0.008, 0.04, "#6b4a32")
+    s.rect(0.47, 0.12, 0.48, 0.36, "#c9a040")
+    s.rect(0.53, 0.12, 0.54, 0.36, "#c9a040")
+    s.oval(0.5, 0.45, 0.12, 0.12, "#a9b1b8", 0.5)
+    s.poly([(0.38, 0.5), (0.5, 0.5), (0.36, 0.34)], "#5e666e")
+    s.band([(0.56, 0.5), (0.6, 0.6), (0.57, 0.7), (0.6, 0.8)], 0.018, "#e4e7ea")
+    s.disc(0.61, 0.82, 0.03, "#e4e7ea")
+    s.poly([(0.63, 0.84), (0.74, 0.8), (0.63, 0.8)], "#d9a441")
+    s.poly([(0.58, 0.84), (0.62, 0.85), (0.52, 0.88)], "#1d1d1d")
+    s.disc(0.615, 0.83, 0.006, "#1d1d1d")
+
+
+@illustration((0.58, 0.42), WOOD, "#f1e6cc", "a magazine illustration of a hedgehog among autumn leaves")
+def _hedgehog(s, c, rng):
+    for i in range(10):
+        s.oval(rng.uniform(0.05, 0.95), rng.uniform(0.05, 0.25), 0.04, 0.02, ("#c8702a", "#d9a441", "#9a3b2e")[i % 3], rng.uniform(0, 3))
+    for i in range(16):
+        a = math.pi * (0.1 + 0.8 * i / 15)
+        s.tri(0.45 + 0.2 * math.cos(a), 0.32 + 0.3 * math.sin(a), 0.05, 0.12, "#5a4030")
+    s.oval(0.45, 0.38, 0.22, 0.22, "#7a5a40")
+    s.oval(0.66, 0.32, 0.1, 0.09, "#c9a27a", -0.2)
+    s.disc(0.76, 0.31, 0.015, "#1d1d1d")
+    s.disc(0.67, 0.36, 0.012, "#1d1d1d")
+    s.rect(0.4, 0.12, 0.43, 0.18, "#5a4030")
+    s.rect(0.55, 0.12, 0.58, 0.18, "#5a4030")
+
+
+@illustration((0.58, 0.42), "#f2efe8", "#f7f4ec", "a chart of six butterflies drawn from life")
+def _butterflies(s, c, rng):
+    cols = [("#e8742a", "#1d1d1d"), ("#3a7bd5", "#1d3a6a"), ("#f2c94c", "#8a6a1a"), ("#c8302a", "#1d1d1d"),
+            ("#f4f1ea", "#6b6b6b"), ("#7a4a9a", "#f2c94c")]
+    for i, (wing, edge) in enumerate(cols):
+        u, v = 0.18 + (i % 3) * 0.32, 0.7 - (i // 3) * 0.42
+        for side in (-1, 1):
+            s.oval(u + side * 0.065, v + 0.06, 0.065, 0.09, edge, side * -0.9)
+            s.oval(u + side * 0.065, v + 0.06, 0.05, 0.07, wing, side * -0.9)
+            s.oval(u + side * 0.04, v - 0.07, 0.04, 0.07, edge, side * 0.5)
+            s.oval(u + side * 0.04, v - 0.07, 0.03, 0.055, wing, side * 0.5)
+        s.oval(u, v, 0.012, 0.1, "#2a2020")
 
 
 # ------------------------------------------------------------------ photographer
@@ -1068,10 +1655,14 @@ def wallprints(c, shot, rng, aspect):
              ((0.36, 0.26), (0.45, 0.74)), ((0.3, 0.22), (0.02, 0.66))]
     if shot["version"] == 3:
         sizes = [((0.42, 0.3), (-0.3, 0.95)), ((0.42, 0.3), (0.2, 0.95)), ((0.42, 0.3), (-0.3, 0.58)), ((0.42, 0.3), (0.2, 0.58))]
+    cols = dict(roles, c=roles["accent"])
+    shown = PHOTO_WALLS[shot["version"]]
     for i, ((w, h), (x, z)) in enumerate(sizes):
         f = Part("frame")
         box(f, (w, h, 0.025), mat=frame, bevel=0.004)
-        _photo(f, w - 0.05, h - 0.05, roles, rng, loc=(0, 0, 0.025), border=0.03, kind=(i + shot["version"]) % 3)
+        box(f, (w - 0.04, h - 0.04, 0.001), loc=(0, 0, 0.025), mat=clay("#fbfaf6", 0.8), bevel=0)
+        sheet = _Sheet(f, w - 0.1, h - 0.1, 0.026)
+        PHOTOS["photo" + shown[i % len(shown)]][0](sheet, cols, rng)
         wall.attach(f, loc=(x, 1.49, z), rot=(math.pi / 2, 0, 0))
     cab = Part("cabinet")
     box(cab, (1.3, 0.35, 0.45), loc=(0, 1.3, 0), mat=clay(WOOD if shot["version"] != 2 else roles["soft"], 0.6), bevel=0.01)
@@ -1081,6 +1672,361 @@ def wallprints(c, shot, rng, aspect):
     lensp.place((0.15, 1.3, 0.45))
     kit.camera([wall, cab], elevation=6, azimuth=rng.uniform(-8, 8), lens=45, focus=wall, fstop=4,
                margin=1.08, aspect=aspect)
+
+
+def _person(s, u, v, tall, body, legs="#2e3440", dress=False, hair="#3a2a22", skin=SKIN, head=True):
+    """A standing figure, feet at (u, v), tall in heights of the picture."""
+    k = s.h / s.w
+    if dress:
+        s.poly([(u - 0.2 * tall * k, v), (u + 0.2 * tall * k, v), (u + 0.09 * tall * k, v + 0.8 * tall),
+                (u - 0.09 * tall * k, v + 0.8 * tall)], body)
+    else:
+        s.rect(u - 0.08 * tall * k, v, u - 0.01 * tall * k, v + 0.46 * tall, legs)
+        s.rect(u + 0.01 * tall * k, v, u + 0.08 * tall * k, v + 0.46 * tall, legs)
+        s.poly([(u - 0.1 * tall * k, v + 0.44 * tall), (u + 0.1 * tall * k, v + 0.44 * tall),
+                (u + 0.13 * tall * k, v + 0.8 * tall), (u - 0.13 * tall * k, v + 0.8 * tall)], body)
+    if head:
+        s.rect(u - 0.025 * tall * k, v + 0.78 * tall, u + 0.025 * tall * k, v + 0.84 * tall, skin)
+        s.disc(u, v + 0.92 * tall, 0.095 * tall * k, hair)
+        s.disc(u + 0.01 * tall * k, v + 0.9 * tall, 0.085 * tall * k, skin)
+
+
+def _bust(s, u, v, size, top, skin=SKIN, hair="#3a2a22", long_hair=False):
+    """Head and shoulders, as in a portrait, shoulders at v."""
+    k = s.h / s.w
+    if long_hair:
+        s.oval(u, v + size * 0.55, size * 0.2 * k / (s.h / s.w), size * 0.35, hair)
+    s.oval(u, v, size * 0.42 * k, size * 0.28, top)
+    s.rect(u - size * 0.07 * k, v + size * 0.2, u + size * 0.07 * k, v + size * 0.38, skin)
+    s.oval(u, v + size * 0.6, size * 0.17 * k, size * 0.22, hair)
+    s.oval(u, v + size * 0.55, size * 0.15 * k, size * 0.2, skin)
+
+
+def _couple(s, u, v, tall, suit):
+    _person(s, u - 0.05 * tall, v, tall, "#f7f4ec", dress=True, hair="#8a5a3a")
+    _person(s, u + 0.05 * tall, v, tall * 1.06, suit, legs=suit, hair="#2a1e18")
+
+
+PHOTOS = {}
+
+
+def photograph(size, frame, words):
+    """Registers a framed photographic print: its size, frame and the words of its alt text."""
+    def wrap(fn):
+        name = "photo" + fn.__name__.strip("_")
+        PHOTOS[name] = (fn, words)
+
+        def build(c, roles, rng, fn=fn):
+            cols = dict(roles, c=c or roles["accent"])
+            return _framed(lambda s, r, g: fn(s, cols, g), roles, rng, size[0], size[1],
+                           frame, mount="#fbfaf6", border=0.045, back="#cccccc")
+        BUILDERS[name] = build
+        return fn
+    return wrap
+
+
+@photograph((0.58, 0.42), "#1d1d1d", "a framed photograph of a bride and groom on a lake shore")
+def _lakeside(s, c, rng):
+    s.rect(0, 0, 1, 1, "#bcd8e6")
+    s.poly([(0, 0.45), (0.2, 0.75), (0.42, 0.52), (0.62, 0.82), (1, 0.5), (1, 0.4), (0, 0.4)], "#6f8796")
+    s.rect(0, 0.2, 1, 0.45, "#6ea6c4")
+    s.rect(0, 0, 1, 0.22, "#7aa05a")
+    _couple(s, 0.62, 0.08, 0.55, "#26324a")
+
+
+@photograph((0.58, 0.42), WOOD, "a framed photograph of a family with two children and a dog in a meadow")
+def _family(s, c, rng):
+    s.rect(0, 0, 1, 1, "#d8e8ee")
+    s.rect(0, 0, 1, 0.45, "#c9c46a")
+    s.tree(0.12, 0.4, 0.45, "#4f7d3c")
+    _person(s, 0.42, 0.1, 0.6, c["c"], hair="#5a3a22")
+    _person(s, 0.56, 0.1, 0.64, "#5a6e85", legs="#3a3a3a")
+    _person(s, 0.49, 0.1, 0.34, "#e36a5a", legs="#3a5a85")
+    _person(s, 0.68, 0.1, 0.3, "#f2c94c", legs="#3a5a85", hair="#8a5a3a")
+    s.oval(0.8, 0.16, 0.05, 0.05, "#7a5234")
+    s.disc(0.85, 0.23, 0.025, "#7a5234")
+
+
+@photograph((0.58, 0.42), "#f2efe8", "a framed photograph of guests at a garden reception with a marquee and bunting")
+def _reception(s, c, rng):
+    s.rect(0, 0, 1, 1, "#cfe3ec")
+    s.rect(0, 0, 1, 0.4, "#8fb46a")
+    s.rect(0.45, 0.35, 0.95, 0.65, "#f7f4ec")
+    s.poly([(0.42, 0.65), (0.98, 0.65), (0.7, 0.88)], "#eeeae0")
+    for i in range(9):
+        s.tri(0.05 + i * 0.045, 0.78, 0.035, -0.06, (c["c"], "#f2c94c", "#e36a5a")[i % 3])
+    s.rect(0.02, 0.78, 0.44, 0.785, "#555555")
+    for i, u in enumerate((0.12, 0.22, 0.34, 0.58, 0.8)):
+        _person(s, u, 0.12 - 0.02 * (i % 2), 0.45, ("#26324a", c["c"], "#7a8a9a", "#b0467a", "#3a5a4a")[i],
+                dress=i in (1, 3), hair=("#2a1e18", "#8a5a3a")[i % 2])
+
+
+@photograph((0.42, 0.58), "#1d1d1d", "a framed photograph of an engaged couple on a hill at sunset")
+def _engaged(s, c, rng):
+    for i, col in enumerate(("#f6c08a", "#f2a07a", "#e08a7a", "#c07a8a")):
+        s.rect(0, 0.55 + i * 0.11, 1, 0.66 + i * 0.11, col)
+    s.rect(0, 0.3, 1, 0.56, "#f6c08a")
+    s.disc(0.5, 0.55, 0.16, "#fbe3b0")
+    s.hills(0.3, 0.05, "#6a5a4a", 0.5)
+    _person(s, 0.44, 0.18, 0.55, "#b0467a", hair="#3a2a22", dress=True)
+    _person(s, 0.56, 0.18, 0.6, "#3a4a5a", legs="#2a2a2a")
+
+
+@photograph((0.42, 0.58), WOOD, "a framed summer portrait of a woman among tall flowers")
+def _summer(s, c, rng):
+    s.rect(0, 0, 1, 1, "#e9e2b0")
+    for i in range(16):
+        s.disc(rng.uniform(0, 1), rng.uniform(0.3, 1), rng.uniform(0.03, 0.07), ("#f2dca0", "#fff3c4", "#d9e8b0")[i % 3])
+    _bust(s, 0.5, 0.18, 0.7, "#f7f4ec", hair="#8a5a3a")
+    for i in range(10):
+        u = 0.05 + i * 0.1
+        s.rect(u, 0, u + 0.01, 0.3, "#6a9a4a")
+        s.disc(u + 0.005, 0.3, 0.03, "#f2c94c" if i % 2 else "#ffffff")
+
+
+@photograph((0.42, 0.58), "#f2efe8", "a framed photograph of a wedding dress by a bright window, with a bouquet")
+def _preparations(s, c, rng):
+    s.rect(0, 0, 1, 1, "#e8e2d8")
+    s.rect(0.08, 0.35, 0.48, 0.92, "#f9f6ee")
+    s.rect(0.27, 0.35, 0.29, 0.92, "#cfc6b4")
+    s.rect(0.08, 0.62, 0.48, 0.64, "#cfc6b4")
+    s.poly([(0.62, 0.05), (0.94, 0.05), (0.84, 0.68), (0.72, 0.68)], "#ffffff")
+    s.poly([(0.72, 0.68), (0.84, 0.68), (0.8, 0.8), (0.76, 0.8)], "#f4f1ea")
+    s.rect(0.775, 0.8, 0.785, 0.86, "#8a8a8a")
+    s.rect(0.05, 0.05, 0.5, 0.2, "#b98a5a")
+    for i in range(7):
+        s.disc(0.2 + rng.uniform(-0.07, 0.07), 0.26 + rng.uniform(-0.03, 0.05), 0.04, ("#f4d6d6", "#ffffff", "#e0a0b0")[i % 3])
+
+
+@photograph((0.42, 0.58), "#1d1d1d", "a framed headshot of a smiling woman in a dark jacket against a grey backdrop")
+def _headshot(s, c, rng):
+    s.rect(0, 0, 1, 1, "#9aa0a6")
+    s.disc(0.5, 0.6, 0.45, "#b3b8bd")
+    _bust(s, 0.5, 0.15, 0.8, "#26324a", hair="#2a1e18")
+    s.poly([(0.44, 0.28), (0.56, 0.28), (0.5, 0.18)], "#f7f4ec")
+
+
+@photograph((0.62, 0.4), "#1d1d1d", "a framed team photograph of five colleagues in a bright office")
+def _team(s, c, rng):
+    s.rect(0, 0, 1, 1, "#eef0f1")
+    for i in range(4):
+        s.rect(0.05 + i * 0.25, 0.45, 0.2 + i * 0.25, 0.9, "#d4e6f5")
+    tops = ("#26324a", c["c"], "#7a8a9a", "#b0467a", "#3a5a4a")
+    hairs = ("#2a1e18", "#8a5a3a", "#1d1d1d", "#c9a060", "#5a3a22")
+    skins = (SKIN, "#c68a5e", SKIN, "#8a5a3e", SKIN)
+    for i in range(5):
+        _person(s, 0.14 + i * 0.18, 0.0, 0.85 + 0.05 * (i % 2), tops[i], hair=hairs[i], skin=skins[i])
+
+
+@photograph((0.42, 0.58), WOOD, "a framed portrait of an author in front of shelves of books")
+def _author(s, c, rng):
+    s.rect(0, 0, 1, 1, "#6b4a32")
+    for row in range(4):
+        s.rect(0, 0.2 + row * 0.2, 1, 0.22 + row * 0.2, "#4a3222")
+        x = 0.02
+        while x < 0.96:
+            bw = rng.uniform(0.03, 0.06)
+            s.rect(x, 0.22 + row * 0.2, x + bw, 0.22 + row * 0.2 + rng.uniform(0.12, 0.17),
+                   ("#9a3b2e", "#2f5d50", "#d9a441", "#3a4a6a", "#efe6d4")[int(x * 50) % 5])
+            x += bw + 0.005
+    _bust(s, 0.5, 0.12, 0.75, "#5a6e4a", hair="#9a9a9a")
+
+
+@photograph((0.42, 0.58), "#1d1d1d", "a framed dramatic headshot of an actor against a dark background")
+def _actor(s, c, rng):
+    s.rect(0, 0, 1, 1, "#2a2a2e")
+    s.oval(0.35, 0.6, 0.5, 0.4, "#3a3a40")
+    _bust(s, 0.5, 0.15, 0.8, "#1d1d1d", hair="#1d1d1d", skin="#c68a5e")
+    s.oval(0.55, 0.57, 0.06, 0.15, "#a06a42")
+
+
+@photograph((0.42, 0.58), "#f2efe8", "a framed portrait of a musician holding a guitar")
+def _musician(s, c, rng):
+    s.rect(0, 0, 1, 1, "#d8cfc0")
+    _bust(s, 0.5, 0.3, 0.65, "#3a3a3a", hair="#5a3a22")
+    s.oval(0.38, 0.18, 0.22, 0.14, "#c07a3a", 0.5)
+    s.disc(0.4, 0.2, 0.04, "#3a2a1e")
+    s.poly([(0.5, 0.26), (0.9, 0.62), (0.88, 0.65), (0.48, 0.3)], "#6b4a32")
+
+
+@photograph((0.42, 0.58), "#1d1d1d", "a framed portrait of a chef in whites in a tiled kitchen")
+def _chef(s, c, rng):
+    s.rect(0, 0, 1, 1, "#3a4a4e")
+    for j in range(8):
+        for i in range(6):
+            s.rect(0.02 + i * 0.165 + 0.08 * (j % 2), 0.3 + j * 0.09, 0.15 + i * 0.165 + 0.08 * (j % 2), 0.38 + j * 0.09, "#5a6e72")
+    s.rect(0.05, 0.7, 0.3, 0.74, "#8c9095")
+    _bust(s, 0.5, 0.15, 0.75, "#f7f4ec", hair="#2a1e18", skin="#c68a5e")
+    for k in range(3):
+        s.disc(0.5, 0.05 + k * 0.08, 0.012, "#3a3a3a")
+
+
+@photograph((0.58, 0.42), WOOD, "a framed photograph of colleagues talking round a desk with laptops")
+def _desk(s, c, rng):
+    s.rect(0, 0, 1, 1, "#e9edf0")
+    s.rect(0.1, 0.5, 0.45, 0.9, "#cfe0ea")
+    _person(s, 0.25, 0.0, 0.8, c["c"], hair="#1d1d1d")
+    _person(s, 0.72, 0.0, 0.78, "#7a8a9a", hair="#c9a060")
+    s.rect(0.05, 0.32, 0.95, 0.36, "#b98a5a")
+    s.rect(0.12, 0.0, 0.15, 0.32, "#7a5234")
+    s.rect(0.85, 0.0, 0.88, 0.32, "#7a5234")
+    s.poly([(0.42, 0.36), (0.58, 0.36), (0.56, 0.48), (0.44, 0.48)], "#555a60")
+    s.disc(0.7, 0.4, 0.03, "#f7f4ec")
+
+
+@photograph((0.62, 0.4), "#1d1d1d", "a framed photograph of a couple on a fell top at sunrise above a lake")
+def _fell(s, c, rng):
+    s.rect(0, 0, 1, 1, "#f3c9a0")
+    s.rect(0, 0.7, 1, 1, "#f6dcc0")
+    s.disc(0.25, 0.62, 0.06, "#fff0c8")
+    s.poly([(0, 0.35), (0.3, 0.62), (0.5, 0.45), (0.75, 0.7), (1, 0.42), (1, 0.3), (0, 0.3)], "#8a8aa0")
+    s.rect(0, 0.22, 1, 0.34, "#c8b8c8")
+    s.poly([(0.4, 0), (1, 0), (1, 0.3), (0.78, 0.36)], "#5a6a4a")
+    _couple(s, 0.8, 0.33, 0.3, "#26324a")
+
+
+@photograph((0.42, 0.58), WOOD, "a framed photograph of a couple saying their vows on a rocky ridge")
+def _vows(s, c, rng):
+    s.rect(0, 0, 1, 1, "#c9dbe6")
+    s.poly([(0, 0.3), (0.25, 0.55), (0.5, 0.4), (0.8, 0.6), (1, 0.45), (1, 0.2), (0, 0.2)], "#8a9aa8")
+    s.poly([(0, 0), (1, 0), (1, 0.25), (0.6, 0.32), (0, 0.22)], "#6a7a5a")
+    _person(s, 0.36, 0.24, 0.5, "#f7f4ec", dress=True, hair="#c9a060")
+    _person(s, 0.64, 0.26, 0.52, "#5a4a3a", legs="#3a3a3a")
+    for k in range(4):
+        s.disc(0.43 + k * 0.015, 0.52, 0.012, ("#f4d6d6", "#ffffff")[k % 2])
+
+
+@photograph((0.58, 0.42), "#f2efe8", "a framed photograph of a couple outside a small stone chapel in the fells")
+def _chapel(s, c, rng):
+    s.rect(0, 0, 1, 1, "#d7e2e8")
+    s.poly([(0, 0.4), (0.3, 0.9), (0.6, 0.5), (0.85, 0.85), (1, 0.6), (1, 0.3), (0, 0.3)], "#7f8f7a")
+    s.rect(0, 0, 1, 0.32, "#8fb46a")
+    s.rect(0.15, 0.28, 0.5, 0.58, "#a8a49a")
+    s.poly([(0.12, 0.58), (0.53, 0.58), (0.325, 0.75)], "#5a5e66")
+    s.poly([(0.29, 0.28), (0.36, 0.28), (0.36, 0.42), (0.325, 0.46), (0.29, 0.42)], "#4a3a2e")
+    _couple(s, 0.7, 0.12, 0.5, "#3a4a3a")
+
+
+@photograph((0.62, 0.4), "#1d1d1d", "a framed photograph of a small wedding party on a lake shore")
+def _guests(s, c, rng):
+    s.rect(0, 0, 1, 1, "#cfe0ea")
+    s.poly([(0, 0.5), (0.35, 0.85), (0.7, 0.55), (1, 0.75), (1, 0.45), (0, 0.45)], "#7a8a9a")
+    s.rect(0, 0.25, 1, 0.46, "#7ab0cc")
+    s.rect(0, 0, 1, 0.26, "#9aa07a")
+    for i in range(12):
+        u = 0.08 + i * 0.075
+        _person(s, u, 0.08 + 0.02 * (i % 3), 0.4, "#f7f4ec" if i == 5 else ("#26324a", c["c"], "#7a6a5a", "#b0467a")[i % 4],
+                dress=i in (2, 5, 8, 10), hair=("#2a1e18", "#8a5a3a", "#c9a060")[i % 3])
+
+
+@photograph((0.58, 0.42), WOOD, "a framed photograph of a first dance in a barn under strings of lights")
+def _barn(s, c, rng):
+    s.rect(0, 0, 1, 1, "#5a3e2a")
+    s.poly([(0, 0.7), (0.5, 1), (1, 0.7), (1, 0.66), (0.5, 0.96), (0, 0.66)], "#3a2618")
+    for row in range(3):
+        for i in range(14):
+            s.disc(0.03 + i * 0.072, 0.82 - row * 0.1 - 0.04 * math.sin(i * 0.45), 0.008, "#ffe08a")
+    s.rect(0, 0, 1, 0.18, "#8a6a4a")
+    _person(s, 0.47, 0.1, 0.6, "#f7f4ec", dress=True, hair="#5a3a22")
+    _person(s, 0.55, 0.1, 0.63, "#2a2a2a", legs="#2a2a2a")
+    for u in (0.12, 0.22, 0.8, 0.9):
+        _person(s, u, 0.05, 0.45, "#7a6a5a", hair="#2a1e18")
+
+
+def _baby(s, u, v, size, blanket):
+    k = s.h / s.w
+    s.oval(u, v, size * 0.5 * k, size * 0.22, blanket)
+    s.disc(u - size * 0.42 * k, v + size * 0.03, size * 0.16 * k, SKIN)
+    s.oval(u - size * 0.47 * k, v + size * 0.06, size * 0.04 * k, size * 0.008, "#8a5a3a")
+
+
+@photograph((0.58, 0.42), "#f2efe8", "a framed photograph of a sleeping newborn wrapped in a blanket")
+def _newborn(s, c, rng):
+    s.rect(0, 0, 1, 1, "#efe8de")
+    s.oval(0.5, 0.45, 0.45, 0.35, "#f7f4ec")
+    s.oval(0.45, 0.5, 0.3, 0.2, "#e6dccd")
+    _baby(s, 0.55, 0.45, 0.75, mix(c["c"], "#ffffff", 0.6))
+
+
+@photograph((0.42, 0.58), WOOD, "a framed photograph of a little girl cuddling her baby brother")
+def _sister(s, c, rng):
+    s.rect(0, 0, 1, 1, "#e8e2d8")
+    s.rect(0, 0, 1, 0.3, "#b8a088")
+    _bust(s, 0.45, 0.15, 0.75, "#e36a5a", hair="#8a5a3a", long_hair=True)
+    _baby(s, 0.55, 0.25, 0.5, mix(c["c"], "#ffffff", 0.55))
+
+
+@photograph((0.42, 0.58), "#1d1d1d", "a framed photograph of a mother feeding her baby in an armchair by a window")
+def _feeding(s, c, rng):
+    s.rect(0, 0, 1, 1, "#d9d4cc")
+    s.rect(0.55, 0.45, 0.95, 0.95, "#f9f6ee")
+    s.rect(0.1, 0.05, 0.9, 0.45, "#8a9a8a")
+    s.rect(0.1, 0.3, 0.25, 0.7, "#7a8a7a")
+    _bust(s, 0.5, 0.38, 0.55, "#f4f1ea", hair="#2a1e18")
+    _baby(s, 0.52, 0.38, 0.35, mix(c["c"], "#ffffff", 0.5))
+
+
+@photograph((0.62, 0.4), WOOD, "a framed photograph of a mother, father and new baby on a bed")
+def _bed(s, c, rng):
+    s.rect(0, 0, 1, 1, "#e6e0d6")
+    s.rect(0, 0, 1, 0.35, "#f7f4ec")
+    s.rect(0.05, 0.35, 0.95, 0.5, "#cfc6b4")
+    _bust(s, 0.3, 0.25, 0.55, "#a8b8c8", hair="#5a3a22", long_hair=True)
+    _bust(s, 0.7, 0.25, 0.6, "#5a6a5a", hair="#2a1e18")
+    _baby(s, 0.52, 0.2, 0.35, mix(c["c"], "#ffffff", 0.5))
+
+
+@photograph((0.58, 0.42), WOOD, "a framed photograph of a baby's first bath in a small tub")
+def _bath(s, c, rng):
+    s.rect(0, 0, 1, 1, "#e4ecee")
+    s.rect(0, 0, 1, 0.3, "#cfc6b4")
+    for i in range(6):
+        s.rect(0.05 + i * 0.16, 0.62, 0.19 + i * 0.16, 0.64, "#d0dadc")
+    s.oval(0.5, 0.3, 0.36, 0.2, mix(c["c"], "#ffffff", 0.5))
+    s.oval(0.5, 0.4, 0.3, 0.06, "#cfe6f0")
+    s.oval(0.47, 0.44, 0.09, 0.06, SKIN)
+    s.disc(0.47, 0.58, 0.09, SKIN)
+    s.oval(0.47, 0.66, 0.07, 0.025, "#8a5a3a")
+    s.oval(0.44, 0.57, 0.012, 0.006, "#5a3a2a")
+    s.oval(0.5, 0.57, 0.012, 0.006, "#5a3a2a")
+    s.oval(0.33, 0.47, 0.05, 0.018, SKIN, 0.6)
+    s.oval(0.61, 0.47, 0.05, 0.018, SKIN, -0.6)
+    for i in range(9):
+        s.disc(0.25 + rng.uniform(0, 0.5), 0.4 + rng.uniform(-0.02, 0.03), 0.02, "#ffffff")
+    s.oval(0.74, 0.46, 0.04, 0.03, "#f2c94c")
+    s.disc(0.77, 0.5, 0.02, "#f2c94c")
+
+
+@photograph((0.58, 0.42), "#f2efe8", "a framed photograph of a father pushing a pram along a park path")
+def _pram(s, c, rng):
+    s.rect(0, 0, 1, 1, "#d8e8ee")
+    s.rect(0, 0, 1, 0.45, "#8fb46a")
+    s.band(_curve(8, 0, 0.05, 1, 0.25, 0.03), 0.05, "#e9dfc8")
+    for u in (0.1, 0.85):
+        s.tree(u, 0.42, 0.4, "#4f7d3c")
+    _person(s, 0.38, 0.1, 0.6, "#3a5a85", hair="#2a1e18")
+    s.oval(0.55, 0.3, 0.09, 0.08, c["c"])
+    s.oval(0.5, 0.36, 0.05, 0.08, mix(c["c"], "#000000", 0.2))
+    s.disc(0.5, 0.17, 0.03, "#333333")
+    s.disc(0.6, 0.17, 0.03, "#333333")
+    s.rect(0.43, 0.37, 0.48, 0.39, "#333333")
+
+
+@photograph((0.58, 0.42), "#1d1d1d", "a framed photograph of a couple walking hand in hand up a fell path")
+def _walkup(s, c, rng):
+    s.rect(0, 0, 1, 1, "#c9dbe6")
+    s.poly([(0, 0), (1, 0), (1, 0.7), (0.6, 0.9), (0.3, 0.6), (0, 0.45)], "#7a9a5a")
+    s.poly([(0.2, 0), (0.35, 0), (0.62, 0.86), (0.58, 0.86)], "#c9b89a")
+    _couple(s, 0.47, 0.35, 0.32, "#5a4a3a")
+
+
+# What hangs on each version's wall: that photographer's own kind of work.
+PHOTO_WALLS = {
+    1: ["lakeside", "preparations", "family", "engaged", "reception"],
+    2: ["team", "headshot", "actor", "desk", "musician"],
+    3: ["fell", "chapel", "guests", "walkup"],
+    4: ["newborn", "sister", "feeding", "bed", "pram"],
+}
 
 
 # ------------------------------------------------------------------ band
@@ -1141,6 +2087,58 @@ def speaker(c, roles, rng):
         lathe(p, [(0, -0.02), (r * 0.25, -0.02), (r, 0.005), (0, 0.005)], loc=(0, -0.155, z), rot=(-math.pi / 2, 0, 0),
               mat=clay("#222222", 0.6))
         sphere(p, r * 0.22, loc=(0, -0.165, z), scale=(1, 0.5, 1), mat=shine(roles["accent"] if c != roles["accent"] else "#888888"))
+    return p
+
+
+@prop
+def fiddle(c, roles, rng):
+    """A fiddle lying on its back, with its bow."""
+    p = Part("fiddle")
+    body = shine("#a8552a", 0.3)
+    dark = clay("#1d1a18", 0.4)
+    outline = []
+    for i in range(64):
+        a = 2 * math.pi * i / 64
+        y = 0.18 * math.sin(a)
+        waist = 1 - 0.28 * math.exp(-((y / 0.05) ** 2))
+        r = (0.105 if y > 0 else 0.12) * waist
+        outline.append((r * math.cos(a), y))
+    prism(p, outline, 0.04, mat=body, bevel=0.006)
+    box(p, (0.045, 0.27, 0.012), loc=(0, 0.26, 0.042), mat=dark, bevel=0.003)
+    box(p, (0.03, 0.12, 0.02), loc=(0, 0.22, 0.03), mat=body, bevel=0.004)
+    box(p, (0.028, 0.08, 0.03), loc=(0, 0.43, 0.025), mat=body, bevel=0.006)
+    sphere(p, 0.02, loc=(0, 0.48, 0.04), scale=(1, 1, 0.8), mat=body)
+    box(p, (0.07, 0.015, 0.02), loc=(0, -0.06, 0.04), mat=clay("#d9c7a0", 0.6), bevel=0.002)
+    box(p, (0.04, 0.09, 0.006), loc=(0, -0.13, 0.04), mat=dark, bevel=0.002)
+    for x in (-0.045, 0.045):
+        box(p, (0.006, 0.07, 0.002), loc=(x, 0.0, 0.04), rot=(0, 0, 0.15 if x > 0 else -0.15), mat=dark, bevel=0)
+    for x in (-0.009, -0.003, 0.003, 0.009):
+        tube(p, (x, -0.17, 0.045), (x * 0.7, 0.4, 0.052), 0.0008, mat=metal())
+    tube(p, (0.17, -0.25, 0.006), (0.05, 0.45, 0.006), 0.004, mat=clay(DARK_WOOD, 0.4))
+    box(p, (0.02, 0.04, 0.02), loc=(0.165, -0.24, 0), mat=dark, bevel=0.003)
+    return p
+
+
+@prop
+def accordion(c, roles, rng):
+    """A piano accordion standing upright, its bellows half open."""
+    p = Part("accordion")
+    case = shine(c, 0.3)
+    box(p, (0.12, 0.2, 0.36), loc=(-0.16, 0, 0), mat=case, bevel=0.012)
+    box(p, (0.1, 0.2, 0.36), loc=(0.16, 0, 0), mat=case, bevel=0.012)
+    for i in range(9):
+        x = -0.09 + i * 0.0225
+        box(p, (0.018, 0.19 - 0.012 * (i % 2), 0.34 - 0.012 * (i % 2)), loc=(x, 0, 0.01 + 0.006 * (i % 2)),
+            mat=clay("#1d1d1d" if i % 2 else "#f2efe8", 0.5), bevel=0.003)
+    for k in range(10):
+        z = 0.04 + k * 0.03
+        box(p, (0.008, 0.05, 0.022), loc=(-0.224, -0.07, z), mat=clay("#f7f4ec", 0.3), bevel=0.002)
+        if k % 3 != 2:
+            box(p, (0.01, 0.03, 0.012), loc=(-0.226, -0.035, z + 0.014), mat=clay("#1d1d1d", 0.3), bevel=0.002)
+    for k in range(4):
+        for j in range(3):
+            sphere(p, 0.007, loc=(0.215, -0.06 + j * 0.02, 0.08 + k * 0.05), mat=clay("#f7f4ec", 0.3))
+    box(p, (0.44, 0.03, 0.02), loc=(0, -0.1, 0.36), mat=clay("#3a2a22", 0.6), bevel=0.005)
     return p
 
 
@@ -1215,6 +2213,56 @@ def hat(c, roles, rng):
         box(p, (0.004, 0.004, 0.05), loc=(0.103 * math.cos(a), 0.103 * math.sin(a), 0.0), rot=(0, 0, a),
             mat=material(mix(c, "#000000", 0.1), rough=0.95), bevel=0.0018)
     sphere(p, 0.045, loc=(0, 0, 0.2), mat=material(mix(c, "#ffffff", 0.6), rough=1.0, sheen=1.0))
+    return p
+
+
+@prop
+def carriage(c, roles, rng):
+    """A model railway carriage on a short length of track."""
+    p = Part("carriage")
+    for y in (-0.037, 0.037):
+        box(p, (0.5, 0.01, 0.01), loc=(0, y, 0), mat=metal(STEEL), bevel=0.002)
+    for x in range(-4, 5):
+        box(p, (0.018, 0.09, 0.006), loc=(x * 0.055, 0, 0), mat=clay(DARK_WOOD, 0.8), bevel=0.001)
+    car = Part("car")
+    box(car, (0.4, 0.07, 0.075), loc=(0, 0, 0.022), mat=clay(c, 0.45), bevel=0.008)
+    box(car, (0.34, 0.072, 0.022), loc=(0, 0, 0.062), mat=material("#2a3440", rough=0.15), bevel=0.003)
+    box(car, (0.402, 0.074, 0.012), loc=(0, 0, 0.088), mat=clay("#d9d9d6", 0.5), bevel=0.004)
+    box(car, (0.4, 0.074, 0.008), loc=(0, 0, 0.035), mat=clay(mix(c, "#ffffff", 0.55), 0.5), bevel=0.002)
+    for x in (-0.14, -0.1, 0.1, 0.14):
+        for y in (-0.03, 0.03):
+            cylinder(car, 0.013, 0.008, loc=(x, y, 0.018), rot=(math.pi / 2, 0, 0), mat=clay("#222222", 0.5))
+    p.attach(car, loc=(0, 0, 0.006))
+    return p
+
+
+@prop
+def ferry(c, roles, rng):
+    """A model island ferry on a slab of sea."""
+    p = Part("ferry")
+    box(p, (0.5, 0.34, 0.02), mat=material("#3f7fa6", rough=0.15), bevel=0.01)
+    hull = [(-0.16, -0.05), (0.13, -0.05), (0.2, 0.0), (0.13, 0.05), (-0.16, 0.05)]
+    prism(p, hull, 0.05, loc=(0, 0, 0.012), mat=clay("#1d1d1d", 0.5), bevel=0.004)
+    prism(p, hull, 0.012, loc=(0, 0, 0.062), mat=clay("#f4f1ea", 0.5), bevel=0.003)
+    box(p, (0.16, 0.08, 0.05), loc=(-0.02, 0, 0.074), mat=clay("#f4f1ea", 0.5), bevel=0.004)
+    box(p, (0.162, 0.082, 0.012), loc=(-0.02, 0, 0.1), mat=material("#2a3440", rough=0.15), bevel=0.002)
+    box(p, (0.08, 0.07, 0.03), loc=(0.0, 0, 0.124), mat=clay("#f4f1ea", 0.5), bevel=0.004)
+    cylinder(p, 0.016, 0.05, loc=(-0.07, 0, 0.124), mat=clay(c, 0.45))
+    return p
+
+
+@prop
+def wellies(c, roles, rng):
+    """A pair of children's wellington boots."""
+    p = Part("wellies")
+    for x in (-0.055, 0.055):
+        boot = Part("boot")
+        rubber = shine(c or "#f2c230", 0.35)
+        box(boot, (0.075, 0.16, 0.045), loc=(0, -0.03, 0), mat=rubber, bevel=0.02)
+        cylinder(boot, 0.036, 0.17, loc=(0, 0.02, 0.02), mat=rubber, bevel=0.006)
+        cylinder(boot, 0.03, 0.005, loc=(0, 0.02, 0.188), mat=clay("#1d1d1d", 0.6), bevel=0)
+        box(boot, (0.077, 0.162, 0.012), loc=(0, -0.03, 0), mat=clay("#2a2a2a", 0.8), bevel=0.004)
+        p.attach(boot, loc=(x, 0, 0), rot=(0, 0, 0.1 if x > 0 else -0.1))
     return p
 
 
