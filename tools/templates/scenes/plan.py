@@ -227,7 +227,7 @@ PROPS = {
     "trowel": ("a trowel", "trowels", ""),
     "extension": ("a model house with a flat-roofed {c} extension and a wall of glass", "", "accent"),
     "dormer": ("a model house with a {c} box dormer in its roof", "", "accent"),
-    "gardenroom": ("a timber garden room with a glass front and a {c} roof", "", "accent"),
+    "timberroom": ("a timber garden room with a glass front and a {c} roof", "", "accent"),
     "kitchenunits": ("a run of {c} kitchen cupboards with an oak worktop and a sink", "", "accent"),
     "scaffold": ("a model house wrapped in scaffolding with {c} boards", "", "accent"),
     "stonecottage": ("a stone cottage with a slate roof and a {c} door", "", "accent"),
@@ -447,10 +447,10 @@ PLAN = {
     ],
     "builder": [
         # hero; the projects gallery
-        ("group bricks helmet level", "close extension", "close scaffold", "close gardenroom", "close dormer",
+        ("group bricks helmet level", "close extension", "close scaffold", "close timberroom", "close dormer",
          "close kitchenunits", "close staircase"),
         ("group stonecottage helmet:deep trowel", "close stonecottage:deep", "close scaffold:deep", "close sashwindow",
-         "close gardenroom:deep"),
+         "close timberroom:deep"),
         ("close dormer helmet", "close dormer:tint", "close kitchenunits", "close staircase:deep", "close kitchenunits:soft",
          "close extension", "close scaffold"),
         ("close heatpump insulation", "close heatpump", "close scaffold:soft", "close sashwindow:deep",

@@ -3362,7 +3362,7 @@ def trowel(c, roles, rng):
     return p
 
 
-def _gable(part, w, d, h, colour, loc=(0, 0, 0), pitch=0.42):
+def _builder_gable(part, w, d, h, colour, loc=(0, 0, 0), pitch=0.42):
     # A pitched roof over a w x d box, ridge along x.
     prism(part, [(-d / 2 - 0.015, 0), (d / 2 + 0.015, 0), (0, d * pitch)], w + 0.03, rot=(math.pi / 2, 0, math.pi / 2),
           loc=(loc[0] - w / 2 - 0.015, loc[1], loc[2] + h - 0.004), mat=clay(colour, 0.6), bevel=0.006)
@@ -3374,7 +3374,7 @@ def _windows(part, xs, y, z, w=0.05, h=0.06):
         box(part, (w, 0.006, h), loc=(x, y, z), mat=pane, bevel=0.002)
 
 
-def _lawn(part, w, d):
+def _builder_lawn(part, w, d):
     box(part, (w, d, 0.012), mat=clay("#a9c98a", 0.85), bevel=0.005)
 
 
@@ -3383,7 +3383,7 @@ def extension(c, roles, rng):
     p = Part("extension")
     wall = clay("#efe7da", 0.75)
     box(p, (0.32, 0.24, 0.3), loc=(0, 0.06, 0), mat=wall, bevel=0.008)
-    _gable(p, 0.32, 0.24, 0.3, "#4a4a4e", loc=(0, 0.06, 0))
+    _builder_gable(p, 0.32, 0.24, 0.3, "#4a4a4e", loc=(0, 0.06, 0))
     _windows(p, (-0.08, 0.08), -0.063, 0.19)
     # the new part: flat roof, a wall of glass, walls in the builder's colour
     box(p, (0.26, 0.16, 0.15), loc=(0.05, -0.12, 0), mat=clay(c, 0.7), bevel=0.006)
@@ -3391,7 +3391,7 @@ def extension(c, roles, rng):
     box(p, (0.2, 0.006, 0.12), loc=(0.05, -0.202, 0.012), mat=material("#cfe3ea", rough=0.08, emit=0.15), bevel=0.002)
     for x in (-0.015, 0.05, 0.115):
         box(p, (0.006, 0.008, 0.12), loc=(x, -0.204, 0.012), mat=clay("#2e2e30", 0.5), bevel=0)
-    _lawn(p, 0.55, 0.55)
+    _builder_lawn(p, 0.55, 0.55)
     return p
 
 
@@ -3400,20 +3400,20 @@ def dormer(c, roles, rng):
     p = Part("dormer")
     wall = clay(mix(c, "#ffffff", 0.75), 0.75)
     box(p, (0.36, 0.26, 0.22), mat=wall, bevel=0.008)
-    _gable(p, 0.36, 0.26, 0.22, "#4c4744")
+    _builder_gable(p, 0.36, 0.26, 0.22, "#4c4744")
     _windows(p, (-0.1, 0.1), -0.131, 0.12)
     box(p, (0.06, 0.008, 0.1), loc=(0, -0.132, 0), mat=clay(c, 0.5), bevel=0.002)
     # the box dormer sits on the front slope, clad in the builder's colour
     box(p, (0.2, 0.1, 0.09), loc=(0, -0.06, 0.25), mat=clay(c, 0.65), bevel=0.004)
     box(p, (0.21, 0.11, 0.01), loc=(0, -0.06, 0.34), mat=clay("#3a3a3c", 0.6), bevel=0.003)
     _windows(p, (-0.05, 0.05), -0.111, 0.265, w=0.07, h=0.05)
-    _lawn(p, 0.55, 0.45)
+    _builder_lawn(p, 0.55, 0.45)
     return p
 
 
 @prop
-def gardenroom(c, roles, rng):
-    p = Part("gardenroom")
+def timberroom(c, roles, rng):
+    p = Part("timberroom")
     timber = clay("#9a7048", 0.7)
     box(p, (0.36, 0.24, 0.2), mat=timber, bevel=0.006)
     for z in range(1, 10):
@@ -3423,7 +3423,7 @@ def gardenroom(c, roles, rng):
     for x in (-0.13, -0.043, 0.043, 0.13):
         box(p, (0.008, 0.01, 0.16), loc=(x, -0.123, 0.015), mat=clay("#2e2e30", 0.5), bevel=0)
     box(p, (0.42, 0.12, 0.012), loc=(0, -0.19, 0), mat=clay("#b9a58a", 0.8), bevel=0.003)
-    _lawn(p, 0.6, 0.55)
+    _builder_lawn(p, 0.6, 0.55)
     return p
 
 
@@ -3449,7 +3449,7 @@ def kitchenunits(c, roles, rng):
 def scaffold(c, roles, rng):
     p = Part("scaffold")
     box(p, (0.34, 0.24, 0.26), mat=clay("#d9cfc0", 0.75), bevel=0.008)
-    _gable(p, 0.34, 0.24, 0.26, "#3f4650")
+    _builder_gable(p, 0.34, 0.24, 0.26, "#3f4650")
     _windows(p, (-0.09, 0.09), -0.121, 0.16)
     pole = metal(STEEL, 0.4)
     for x in (-0.2, -0.07, 0.07, 0.2):
@@ -3457,7 +3457,7 @@ def scaffold(c, roles, rng):
     for z in (0.1, 0.2, 0.3):
         tube(p, (-0.21, -0.17, z), (0.21, -0.17, z), 0.004, mat=pole)
         box(p, (0.42, 0.05, 0.006), loc=(0, -0.15, z), mat=clay(c, 0.7), bevel=0.001)
-    _lawn(p, 0.55, 0.5)
+    _builder_lawn(p, 0.55, 0.5)
     return p
 
 
@@ -3472,11 +3472,11 @@ def stonecottage(c, roles, rng):
             shade = mix("#a8a396", "#6f6a61", rng.uniform(0, 1))
             box(p, (w - 0.004, 0.008, 0.022), loc=(x + w / 2, -0.121, 0.006 + row * 0.027), mat=clay(shade, 0.9), bevel=0.003)
             x += w
-    _gable(p, 0.36, 0.24, 0.2, "#4a5058")
+    _builder_gable(p, 0.36, 0.24, 0.2, "#4a5058")
     box(p, (0.06, 0.012, 0.11), loc=(0.02, -0.127, 0), mat=clay(c, 0.5), bevel=0.003)
     _windows(p, (-0.11, 0.12), -0.128, 0.09, w=0.05, h=0.05)
     box(p, (0.05, 0.05, 0.1), loc=(-0.15, 0.0, 0.28), mat=clay("#8f8a80", 0.9), bevel=0.004)
-    _lawn(p, 0.55, 0.45)
+    _builder_lawn(p, 0.55, 0.45)
     return p
 
 
