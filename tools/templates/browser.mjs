@@ -2,7 +2,6 @@
 // Debian chromium driven by puppeteer-core:
 //
 //   node browser.mjs shots <Templates> <out> [n...]   1280 x 723 PNG of each home page
-//   node browser.mjs boxes <file.svg...>               the drawn extent of each drawing, as JSON
 //   node browser.mjs check <Templates> [n...]         every page: axe-core at 375 and 1280 px,
 //                                                      no sideways scrolling from 320 to 1920 px,
 //                                                      the menu folded on a phone and opening by keyboard,
@@ -295,31 +294,8 @@ async function check(root, numbers) {
   return problems.length ? 1 : 0;
 }
 
-// The drawn extent of each SVG file, in its own user units, so a drawing on a
-// large page can be cropped to what is drawn.
-async function boxes(files) {
-  const { browser, close } = await launch();
-  const result = {};
-  try {
-    const page = await browser.newPage();
-    for (const file of files) {
-      const markup = fs.readFileSync(file, "utf8");
-      await page.setContent(`<!DOCTYPE html><body>${markup}</body>`);
-      result[path.basename(file)] = await page.evaluate(() => {
-        const box = document.querySelector("svg").getBBox();
-        return [box.x, box.y, box.width, box.height];
-      });
-    }
-  } finally {
-    await close();
-  }
-  console.log(JSON.stringify(result));
-}
-
 const [mode, root, ...rest] = process.argv.slice(2);
-if (mode === "boxes") {
-  await boxes([root, ...rest]);
-} else if (mode === "shots") {
+if (mode === "shots") {
   const [out, ...numbers] = rest;
   await shots(path.resolve(root), path.resolve(out), numbersFrom(numbers, root));
 } else if (mode === "check") {

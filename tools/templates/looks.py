@@ -51,7 +51,7 @@ CARD_STYLES = {
 }
 
 DEFAULTS = dict(
-    header="bar", header_colours="page", hero="split", hero_colours="soft", flip=False, art_style="blob",
+    header="bar", header_colours="page", hero="split", hero_colours="soft", flip=False,
     cards="bordered", radius="12px", btn_radius="8px", pic_radius="12px", head="inter", body="sans",
     brand=None, head_case="none", head_track="-0.01em", head_weight="700", h1_max="4rem", body_size="1.0625rem",
     nav_case="none", nav_track="0", wrap="72rem", brand_size="1.3rem", mark="star", mark_shape="soft",

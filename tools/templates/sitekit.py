@@ -4,7 +4,7 @@ A site is a list of pages; a page is a list of sections such as
 ("hero", {...}) or ("priced", {...}); each section type has one render_*
 function here. The look decides how the shared parts are laid out (header,
 home page hero, card style, fonts, colours); the kind decides which sections
-exist. Pictures are requested through Site.picture() and drawn afterwards.
+exist. Pictures are renders (Site.picture()); street plans are drawn after the pages.
 """
 import html
 import re
@@ -36,7 +36,7 @@ FORM_NOTE = ("<!-- Form: action=\"{action}\" is a placeholder that only shows th
 
 # Every picture slot has fixed proportions and crops what it is given to fill
 # them (object-fit: cover), so a user's square photo among landscape ones does
-# not make uneven cards. Each slot: proportions, the drawing's file size (2x),
+# not make uneven cards. Each slot: proportions, the picture's file size (2x),
 # the size it shows at on a normal screen, and the sizes attribute for srcset.
 SLOTS = {
     "wide": ("3:2", (1200, 800), (600, 400), "(min-width: 860px) 50vw, 100vw"),
@@ -110,7 +110,7 @@ class Site:
         self.look = look
         self.palette = palette
         self.library = library  # the pictures this kind may use (generate's PictureLibrary)
-        self.pictures = {}  # file name -> (subjects, size, style)
+        self.pictures = {}  # file name -> (subjects, size) of the street plans drawn after the pages
         self.renders = {}  # file name in images/ -> path of the render
         self.blocks = {"base", "header", "footer", "page-head"}
         self.pages = content["pages"]
@@ -122,20 +122,13 @@ class Site:
     def file_of(self, page):
         return self.home_file() if page["file"] == "home" else page["file"]
 
-    def picture(self, subjects, alt, size="card", style=None, css_class="", lazy=True):
+    def picture(self, subjects, alt, size="card", css_class="", lazy=True):
+        """The <img> of the render planned for this slot (alt comes with the render)."""
         if isinstance(subjects, str):
             subjects = [subjects]
-        if self.library:
-            subjects, alt = self.library.allowed(subjects, alt)
         cls = " ".join(c for c in ("pic pic-" + size, css_class) if c)
         loading = ' loading="lazy"' if lazy else ""
-        if subjects[0].startswith("render:"):
-            return self.render(self.library.render_entry(subjects[0]), size, cls, loading)
-        style = style or self.look["art_style"]
-        name = "-".join(subjects) + ("" if size == "card" else "-" + size)
-        self.pictures[name + ".svg"] = (subjects, size, style)
-        w, h = SIZES[size]
-        return '<img src="images/%s.svg" alt="%s" width="%d" height="%d" class="%s"%s>' % (name, esc(alt), w, h, cls, loading)
+        return self.render(self.library.render_of(subjects[0]), size, cls, loading)
 
     def render(self, entry, size, cls, loading):
         files = sorted(((int(w), path) for w, path in entry["files"].items()), key=lambda f: f[0])
@@ -446,7 +439,7 @@ def render_location(site, s):
     """Where to find the place: a drawn street plan beside the ways of getting there."""
     site.blocks.add("location")
     name = "map-%s.svg" % s.get("seed", "here")
-    site.pictures[name] = (("map:" + s.get("seed", "here"),), "wide", None)
+    site.pictures[name] = (("map:" + s.get("seed", "here"),), "wide")
     img = ('<img src="images/%s" alt="%s" width="1200" height="800" class="pic pic-wide" loading="lazy">'
            % (name, esc(s.get("map_alt", "Street plan with a marker where we are"))))
     ways = "".join("<dt>%s</dt><dd>%s</dd>" % w for w in s["ways"])
