@@ -1164,7 +1164,11 @@ VERSIONS["docs"] = [
                    caption="Used by small offices, schools and charities."),
          sub=[("tidyfiles", "folderly"), ("Keep your folders tidy, automatically", "Set up your team’s folders"),
               ("Your first clean-up", "Your first shared folder"), ("Writing rules", "Agreeing a structure")],
-         sections={("guide.htm", "page_head"): dict(intro="From installing Folderly to a shared folder the whole team uses."),
+         sections={("home", "features"): dict(items=[
+                       ("Set up your team", "Invite your team and agree where contracts, invoices and minutes live.", None, None, "Read the guide", "guide.htm"),
+                       ("Reference", "Every folder rule, naming pattern and admin setting.", None, None, "Open the reference", "reference.htm"),
+                       ("Help", "What to do when a file lands in the wrong place.", None, None, "Ask for help", "help.htm")]),
+                   ("guide.htm", "page_head"): dict(intro="From installing Folderly to a shared folder the whole team uses."),
                    ("guide.htm", "docs"): dict(parts=[
                        ("install", "Install", "<p>Install Folderly on the computer or server that holds the shared drive. Team members need nothing installed.</p>"
                         "<pre><code>folderly --version</code></pre><p class=\"note\">Works with network drives, Windows file shares and synced cloud folders.</p>"),
@@ -1194,7 +1198,11 @@ VERSIONS["docs"] = [
                    caption="Runs on every push, in under a second."),
          sub=[("tidyfiles", "neatline"), ("Keep your folders tidy, automatically", "Keep project folders clean, automatically"),
               ("Your first clean-up", "Your first clean")],
-         sections={("guide.htm", "page_head"): dict(intro="From install to a clean project folder on every push."),
+         sections={("home", "features"): dict(items=[
+                       ("Getting started", "Add a rules file to a project and run your first clean in two minutes.", None, None, "Read the guide", "guide.htm"),
+                       ("Reference", "Every subcommand, flag and exit code.", None, None, "Open the reference", "reference.htm"),
+                       ("Help", "Known issues, CI recipes and where to file a bug.", None, None, "Ask for help", "help.htm")]),
+                   ("guide.htm", "page_head"): dict(intro="From install to a clean project folder on every push."),
                    ("guide.htm", "docs"): dict(parts=[
                        ("install", "Install", "<p>Install Neatline with your language’s package manager, or download the single binary.</p>"
                         "<pre><code>neatline --version</code></pre><p class=\"note\">One binary for Linux, macOS and Windows; no runtime needed.</p>"),
