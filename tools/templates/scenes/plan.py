@@ -332,7 +332,7 @@ PLAN = {
          "close cup:deep", "flat breadboard olives"),
         ("row fishplate:soft oysters winebottle", "group oysters", "group fishplate:soft", "close breadboard wineglass",
          "flat oysters fishplate:soft"),
-        ("group plate:accent olives:deep wineglass mills:deep", "close breadboard", "group plate:bg cutlery",
+        ("flat plate:accent cutlery wineglass", "close breadboard", "group plate:bg cutlery",
          "close vegcrate", "group vegcrate breadboard"),
     ],
     "bakery": [
@@ -345,7 +345,7 @@ PLAN = {
         ("group bed towels", "scene searoom", "scene gardenroom", "scene familyroom"),
         ("scene searoom", "scene searoom", "scene gardenroom:deep", "scene twinroom"),
         ("scene dogroom", "scene dogroom", "scene doggarden", "scene familyroom:deep"),
-        ("group bed:bg key", "scene searoom:deep", "scene gardenroom", "scene twinroom:deep"),
+        ("scene familyroom", "scene searoom:deep", "scene gardenroom", "scene twinroom:deep"),
     ],
     "portfolio": [
         ("group easel tubes brushjar", "close illobedtime", "close illoseeds", "close illosea", "close illocity",
@@ -393,11 +393,11 @@ PLAN = {
         ("group monitor keyboard succulent", "close keyboard mouse", "flat keyboard mouse succulent"),
         ("row succulent monitor:soft mouse", "close monitor:soft", "group succulent*3"),
         ("group monitor keyboard:bg mouse:bg", "flat keyboard:bg succulent", "close succulent mouse:bg"),
-        ("flat keyboard mouse succulent*2", "close monitor", "row succulent monitor mouse"),
+        ("row monitor:soft keyboard", "close monitor", "row succulent monitor mouse"),
     ],
     "wedding": [
         ("group cake flutes", "close rings ringbox"),
-        ("group rings ringbox flutes", "close cake"),
+        ("group ringbox rings", "close cake"),
         ("row flutes cake gift", "flat ringbox rings"),
         ("flat rings ringbox:deep gift", "close flutes"),
     ],
@@ -409,14 +409,14 @@ PLAN = {
     ],
     "comingsoon": [
         ("group books openbook", "close openbook"),
-        ("group bookshelf ladder", "close books"),
+        ("group bookshelf ladder", "close openbook books"),
         ("row cactuspot monstera cactuspot:accent", "close monstera:deep"),
         ("group notepads inkandpen", "flat inkandpen notepads:deep"),
     ],
     "clinic": [
         ("group tooth toothbrush paste",),
         ("row tumbler tooth paste",),
-        ("flat toothbrush paste tooth",),
+        ("close tooth paste toothbrush",),
         ("group tooth tumbler:deep",),
     ],
     "spa": [
@@ -493,7 +493,7 @@ PLAN = {
     "school": [
         ("group globe pencils chalkboard", "close globe", "close palette brushjar", "flat guitar"),
         ("group globe openbook",),
-        ("group videocall padlock", "close phone tablet", "close padlock", "close videocall"),
+        ("group videocall tablet phone", "close phone tablet", "close padlock", "close videocall"),
         ("row openbook spools pencils", "group openbook books", "close plate cutlery", "close spools"),
     ],
     "estate": [
@@ -502,7 +502,7 @@ PLAN = {
          "group rectory trees", "group cottage trees", "group townhouse", "close detached trees", "close lodge trees", "group terrace"),
         ("close flats:accent pin trees", "close flats", "close terrace trees", "close semis trees",
          "group flats", "group terrace trees", "group semis trees", "close townhouse", "close detached trees", "close cottage trees"),
-        ("group oast trees", "close oast trees", "close farmhouse trees", "close barn:soft trees",
+        ("row farmhouse oast barn:soft", "close oast trees", "close farmhouse trees", "close barn:soft trees",
          "group oast trees", "group farmhouse", "group barn:soft trees", "close rectory trees", "close cottage trees", "close lodge trees"),
         ("row semis trees semis:accent", "close semis trees", "close flats", "close terrace",
          "group semis trees", "group flats trees", "group terrace trees", "close bungalow trees", "close townhouse", "close detached trees"),
