@@ -110,7 +110,7 @@ class Site:
         self.look = look
         self.palette = palette
         self.library = library  # the pictures this kind may use (generate's PictureLibrary)
-        self.pictures = {}  # file name -> (subjects, size) of the street plans drawn after the pages
+        self.maps = {}  # file name in images/ -> seed of the street plan drawn after the pages
         self.renders = {}  # file name in images/ -> path of the render
         self.blocks = {"base", "header", "footer", "page-head"}
         self.pages = content["pages"]
@@ -439,7 +439,7 @@ def render_location(site, s):
     """Where to find the place: a drawn street plan beside the ways of getting there."""
     site.blocks.add("location")
     name = "map-%s.svg" % s.get("seed", "here")
-    site.pictures[name] = (("map:" + s.get("seed", "here"),), "wide")
+    site.maps[name] = s.get("seed", "here")
     img = ('<img src="images/%s" alt="%s" width="1200" height="800" class="pic pic-wide" loading="lazy">'
            % (name, esc(s.get("map_alt", "Street plan with a marker where we are"))))
     ways = "".join("<dt>%s</dt><dd>%s</dd>" % w for w in s["ways"])
