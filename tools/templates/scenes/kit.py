@@ -58,10 +58,6 @@ def material(colour, rough=0.55, metal=0.0, glass=False, emit=0.0, sheen=0.0):
     if emit:
         bsdf.inputs["Emission"].default_value = rgba
         bsdf.inputs["Emission Strength"].default_value = emit
-    # The workbench engine reads the viewport colours, not the nodes.
-    mat.diffuse_color = rgba if not glass else (0.9, 0.95, 1.0, 0.12)
-    mat.roughness = rough if not glass else 0.05
-    mat.metallic = 0.35 * metal  # full metal turns dark under the studio light
     _materials[key] = mat
     return mat
 
@@ -250,10 +246,11 @@ def studio(wall, floor, light=1.0, warm=0.0, floor_only=False, wall_y=1.5):
     bg = world.node_tree.nodes["Background"]
     bg.inputs["Color"].default_value = tuple(_linear(c) for c in hex_rgb(mix(wall, "#ffffff", 0.5))) + (1,)
     bg.inputs["Strength"].default_value = 0.35 * light
-    world.color = tuple(_linear(c) for c in hex_rgb(wall))
     scene.world = world
 
-    floor_obj = box(None, (40, 40, 0.2), loc=(0, 10, -0.2), mat=material(floor, rough=0.7), bevel=0)
+    # Half a millimetre below the props' feet: a prop's base flush with the table
+    # top would shade itself black in a path tracer.
+    floor_obj = box(None, (40, 40, 0.2), loc=(0, 10, -0.2005), mat=material(floor, rough=0.7), bevel=0)
     if not floor_only:
         box(None, (40, 0.2, 20), loc=(0, wall_y + 0.1, -0.2), mat=material(wall, rough=0.9), bevel=0)
     key_colour = (1.0, 0.97 - 0.05 * warm, 0.93 - 0.1 * warm)
@@ -293,7 +290,6 @@ def sky(colour, strength=1.0):
     bg = world.node_tree.nodes["Background"]
     bg.inputs["Color"].default_value = tuple(_linear(c) for c in hex_rgb(colour)) + (1,)
     bg.inputs["Strength"].default_value = strength
-    world.color = tuple(_linear(c) for c in hex_rgb(colour))  # what the workbench shows
     bpy.context.scene.world = world
 
 
@@ -348,33 +344,55 @@ def _centre(part):
 
 
 def settings(width, height, samples, seed=7):
-    """Workbench with studio light, soft shadows and depth of field: Cycles
-    looks richer but costs ten times the CPU, more than the machine has."""
+    """Cycles on the CPU with few samples: soft area light, contact shadows and
+    bounced colour are what make clay read as a photograph. There is no
+    learned denoiser in this build, so an edge-aware blur guided by the
+    surface normals smooths the grain without softening outlines."""
     scene = bpy.context.scene
-    scene.render.engine = "BLENDER_WORKBENCH"
-    shading = scene.display.shading
-    shading.light = "STUDIO"
-    shading.studio_light = "paint.sl"
-    shading.color_type = "MATERIAL"
-    shading.show_shadows = True
-    shading.shadow_intensity = 0.6
-    shading.show_cavity = True
-    shading.cavity_type = "WORLD"
-    shading.cavity_ridge_factor = 0.6
-    shading.cavity_valley_factor = 0.8
-    shading.show_specular_highlight = True
-    shading.use_dof = True
-    shading.show_object_outline = False
-    scene.display.light_direction = (-0.45, -0.4, 0.8)
-    scene.display.shadow_shift = 0.05
-    scene.display.shadow_focus = 0.25
-    scene.display.render_aa = str(samples)
+    scene.render.engine = "CYCLES"
+    cycles = scene.cycles
+    cycles.device = "CPU"
+    cycles.samples = int(samples)
+    cycles.seed = seed
+    cycles.use_adaptive_sampling = True
+    cycles.adaptive_threshold = 0.05
+    cycles.adaptive_min_samples = 4
+    cycles.use_denoising = False
+    # One diffuse bounce carries the wall's colour onto the table; more costs time, not looks.
+    cycles.max_bounces = 4
+    cycles.diffuse_bounces = 1
+    cycles.glossy_bounces = 1
+    cycles.transmission_bounces = 4
+    cycles.transparent_max_bounces = 4
+    cycles.caustics_reflective = False
+    cycles.caustics_refractive = False
+    cycles.blur_glossy = 1.0
+    cycles.sample_clamp_indirect = 3.0
+    scene.render.threads_mode = "AUTO"
     scene.render.resolution_x = width
     scene.render.resolution_y = height
     scene.render.resolution_percentage = 100
     scene.render.film_transparent = False
     scene.render.image_settings.file_format = "PNG"
     scene.render.image_settings.color_mode = "RGB"
-    scene.view_settings.view_transform = "Standard"
-    scene.view_settings.look = "None"
-    scene.view_settings.exposure = 0.85
+    scene.view_settings.view_transform = "Filmic"
+    scene.view_settings.look = "High Contrast"
+    scene.view_settings.exposure = -0.8
+    _smooth_grain(scene)
+
+
+def _smooth_grain(scene):
+    scene.view_layers[0].use_pass_normal = True
+    scene.use_nodes = True
+    tree = scene.node_tree
+    for node in list(tree.nodes):
+        tree.nodes.remove(node)
+    layers = tree.nodes.new("CompositorNodeRLayers")
+    blur = tree.nodes.new("CompositorNodeBilateralblur")
+    blur.iterations = 1
+    blur.sigma_color = 0.1
+    blur.sigma_space = 6
+    out = tree.nodes.new("CompositorNodeComposite")
+    tree.links.new(layers.outputs["Image"], blur.inputs["Image"])
+    tree.links.new(layers.outputs["Normal"], blur.inputs["Determinator"])
+    tree.links.new(blur.outputs["Image"], out.inputs["Image"])
