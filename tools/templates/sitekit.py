@@ -112,6 +112,7 @@ class Site:
         self.library = library  # the pictures this kind may use (generate's PictureLibrary)
         self.maps = {}  # file name in images/ -> seed of the street plan drawn after the pages
         self.renders = {}  # file name in images/ -> path of the render
+        self.shapes = {}  # render name -> proportions of the first slot that shows it
         self.blocks = {"base", "header", "footer", "page-head"}
         self.pages = content["pages"]
         self.thanks = set()  # kinds of form the site has
@@ -131,6 +132,7 @@ class Site:
         return self.render(self.library.render_of(subjects[0]), size, cls, loading)
 
     def render(self, entry, size, cls, loading):
+        self.shapes.setdefault(entry["name"], SLOTS[size][0])
         files = sorted(((int(w), path) for w, path in entry["files"].items()), key=lambda f: f[0])
         names = []
         for width, path in files:

@@ -1,10 +1,13 @@
 """What each template picture shows: for every kind of site and each of its four
-looks, a hero (3:2) and two details (4:3), built from that kind's own props.
+looks, a hero (in the proportions its page shows it at) and details (4:3), built
+from that kind's own props.
 
 Plain Python, so the render script and the manifest share one source: a
 composition resolves here to concrete colours and an alt text, and the
 Blender side only builds what it is told.
 """
+import json
+import os
 import re
 
 # name: (singular, plural, default colour role). "{c}" takes the colour's name;
@@ -258,7 +261,7 @@ PROPS = {
     "window": ("an arched window of {c} coloured glass", "arched windows", "accent"),
     # cycling club
     "bicycle": ("a {c} road bicycle", "road bicycles", "accent"),
-    "hills": ("a winding path over low faceted {floor} hills, with a {c} bicycle", "", "accent"),
+    "hills": ("a winding path over low faceted green hills, with a {c} bicycle", "", "accent"),
     "wheel": ("a bicycle wheel", "bicycle wheels", ""),
     # CV (landscape architect)
     "notebook": ("an open notebook with a {c} pen", "notebooks", "accent"),
@@ -509,13 +512,26 @@ PLAN = {
     ],
 }
 
-SLOTS = (("hero", "3:2", 1600, 1067), ("detail1", "4:3", 1200, 900), ("detail2", "4:3", 1200, 900))
+# A hero is rendered in the proportions of the slot its page shows it in (generate --hero-shapes
+# writes them), so the camera frames the subject for that slot instead of the page cropping through it.
+HERO_SHAPES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "hero-shapes.json")
+HERO_SIZES = {"3:2": (1600, 1067), "2:1": (1800, 900), "4:5": (1120, 1400), "1:1": (1280, 1280), "4:3": (1600, 1200)}
+DETAIL = ("4:3", 1200, 900)
+
+
+def hero_shape(kind, version):
+    if not hasattr(hero_shape, "table"):
+        with open(HERO_SHAPES, encoding="utf-8") as f:
+            hero_shape.table = json.load(f)
+    return hero_shape.table.get(kind, [None] * 4)[version - 1] or "3:2"
 
 
 def slots(kind, version):
     """The pictures planned for one version (from 1): the hero, then as many details as it has cards to fill."""
     count = len(PLAN[kind][version - 1])
-    return SLOTS[:count] + tuple(("detail%d" % i, "4:3", 1200, 900) for i in range(len(SLOTS), count))
+    shape = hero_shape(kind, version)
+    hero = ("hero", shape) + HERO_SIZES[shape]
+    return (hero,) + tuple(("detail%d" % i,) + DETAIL for i in range(1, count))
 
 # The guest rooms build their own walls, window and floor as well.
 WHOLE_SCENES |= {"searoom", "gardenroom", "familyroom", "twinroom", "dogroom", "doggarden"}
@@ -640,6 +656,9 @@ def scene(kind, version, slot, look):
     index = [s[0] for s in planned].index(slot)
     words = PLAN[kind][version - 1][index].split()
     layout, items = words[0], words[1:]
+    _, shape, width, height = planned[index]
+    if layout == "row" and width < 1.2 * height:
+        layout = "group"  # a row would be a thin band across a square or upright frame
     props = []
     for item in items:
         name, count, role = _parse(item)

@@ -3955,7 +3955,9 @@ def wheel(c, roles, rng):
 def hills(c, shot, rng, aspect):
     import kit
     v = shot["version"]
-    kit.sky(mix(shot["wall"], "#ffffff", 0.35), 0.85)
+    # A sun as well as the sky: under sky light alone the land goes flat grey, or black under a dark sky.
+    kit.sky(mix(shot["wall"], "#d6e6f5", 0.6), 0.9)
+    kit.sun((-0.5, 0.8, -0.45), 3.2, angle=12)
     r2 = __import__("random").Random(70 + v)
 
     def ground(x, y):
@@ -3970,7 +3972,9 @@ def hills(c, shot, rng, aspect):
         y = -6 + 40 * r / (rows - 1)
         heights.append([ground(-30 + 60 * k / (cols - 1), y) + (r2.uniform(0, 0.25) if y > 2 else 0)
                         for k in range(cols)])
-    lowpoly(land, (60, 40), heights, loc=(0, 14, 0), mat=clay(shot["floor"], 0.9), seed=v)
+    # Meadow green with a touch of the site's floor colour: the palette's own floors run from
+    # white to charcoal, and neither reads as country to ride through.
+    lowpoly(land, (60, 40), heights, loc=(0, 14, 0), mat=clay(mix("#8db36a", shot["floor"], 0.2), 0.9), seed=v)
     path = Part("path")
     for i in range(30):
         t = i / 29
@@ -3982,7 +3986,7 @@ def hills(c, shot, rng, aspect):
     for i in range(22):
         x, y = r2.uniform(-12, 12), r2.uniform(3, 18)
         lathe(trees, [(0, 0), (0.35, 0), (0, 1.2)], loc=(x, y, ground(x, y)), steps=7, smooth=False,
-              mat=clay(mix(shot["floor"], "#14301c", 0.55), 0.8))
+              mat=clay(mix("#4f7a4a", shot["floor"], 0.15), 0.8))
     bike = bicycle(c or shot["roles"]["accent"], shot["roles"], rng)
     bike.place((0.9 * (1 if v % 2 else -1), 0.0, 0.0), rot_z=math.radians(8 if v % 2 else -8))
     kit.camera([bike], elevation=6, azimuth=rng.uniform(-10, 10), lens=35, focus=bike, fstop=5.6, margin=2.1,

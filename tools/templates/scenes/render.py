@@ -30,8 +30,21 @@ def size(part):
     return hi - lo
 
 
-def arrange(layout, parts, rng):
+def arrange(layout, parts, rng, aspect=1.5):
     """Places the parts on the table; returns the one to focus on."""
+    if layout == "group" and aspect < 1.2 and len(parts) > 1:
+        # Square and upright frames: the rest in front of the first, not beside it, so the group
+        # is about as deep as it is wide and fills the frame.
+        _move(parts[0], (0, 0.02, 0), rng.uniform(-0.2, 0.2))
+        s0 = size(parts[0])
+        for i, part in enumerate(parts[1:]):
+            s = size(part)
+            side = 1 if i % 2 == 0 else -1
+            rank = i // 2
+            x = side * (0.3 * s0.x + 0.35 * s.x + 0.04 * rank) if len(parts) > 2 or i else 0.35 * s0.x
+            y = -(0.45 * s0.y + 0.5 * s.y + 0.03) - rank * (0.6 * s.y + 0.03)
+            _move(part, (x, y, 0), rng.uniform(-0.35, 0.35))
+        return parts[0]
     if layout == "row":
         widths = [size(p).x for p in parts]
         gap = 0.12 * sum(widths) / len(widths)
@@ -94,7 +107,7 @@ def render(scene, path):
         props.SCENES[item["name"]](item["colour"] or None, scene, rng, aspect)
     else:
         parts = build(scene, rng)
-        focus = arrange(layout, parts, rng)
+        focus = arrange(layout, parts, rng, aspect)
         # The wall stands a little behind the back of the arrangement.
         back, depth = max(p.bounds()[1].y for p in parts), max(max(size(p)) for p in parts)
         kit.studio(scene["wall"], scene["floor"], wall_y=back + max(0.12, 0.6 * depth),
@@ -109,7 +122,8 @@ def render(scene, path):
             kit.camera([parts[0]], elevation=16, azimuth=rng.uniform(-12, 12), lens=85, focus=parts[0],
                        fstop=fstop, margin=1.35 if hero else 1.25, aspect=aspect)
         else:
-            kit.camera(parts, elevation=22 if layout == "group" else 16, azimuth=rng.uniform(-10, 10),
+            upright = layout == "group" and aspect < 1.2  # look down a little more on a group set in depth
+            kit.camera(parts, elevation=(30 if upright else 22) if layout == "group" else 16, azimuth=rng.uniform(-10, 10),
                        lens=60, focus=focus, fstop=3.5, margin=1.0 if hero else 0.95, aspect=aspect)
     bpy.context.scene.render.filepath = path
     bpy.ops.render.render(write_still=True)
