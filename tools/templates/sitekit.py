@@ -90,9 +90,14 @@ def esc(text):
     return html.escape(text, quote=True)
 
 
+# Titles and articles are not initials: "Dr Sara Lloyd" is SL, "The Okafors" O.
+NOT_INITIALS = {"Dr", "Mr", "Mrs", "Ms", "Miss", "Mx", "Prof", "Professor", "Revd", "Rev", "Sir", "Dame", "Cllr", "The"}
+
+
 def initials(name):
-    """"Priya Shah, Shah Logistics" -> "PS"; "Jess, Norwich" -> "J"."""
-    words = [w for w in re.split(r"[\s,]+", name.split(",")[0]) if w[:1].isalpha() and w[:1].isupper()]
+    """"Priya Shah, Shah Logistics" -> "PS"; "Dr Sara Lloyd" -> "SL"; "Jess, Norwich" -> "J"."""
+    words = [w for w in re.split(r"[\s,]+", name.split(",")[0])
+             if w[:1].isalpha() and w[:1].isupper() and w.rstrip(".") not in NOT_INITIALS]
     letters = [w[0] for w in words]
     return "".join(letters[:1] + letters[1:][-1:]) or "?"
 
