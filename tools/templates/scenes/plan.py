@@ -515,7 +515,7 @@ PLAN = {
 # A hero is rendered in the proportions of the slot its page shows it in (generate --hero-shapes
 # writes them), so the camera frames the subject for that slot instead of the page cropping through it.
 HERO_SHAPES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "hero-shapes.json")
-HERO_SIZES = {"3:2": (1600, 1067), "2:1": (1800, 900), "4:5": (1120, 1400), "1:1": (1280, 1280), "4:3": (1600, 1200)}
+HERO_SIZES = {"3:2": (1600, 1067), "2:1": (1800, 900), "4:5": (1120, 1400), "1:1": (1280, 1280)}
 DETAIL = ("4:3", 1200, 900)
 
 
@@ -656,7 +656,7 @@ def scene(kind, version, slot, look):
     index = [s[0] for s in planned].index(slot)
     words = PLAN[kind][version - 1][index].split()
     layout, items = words[0], words[1:]
-    _, shape, width, height = planned[index]
+    _, aspect, width, height = planned[index]
     if layout == "row" and width < 1.2 * height:
         layout = "group"  # a row would be a thin band across a square or upright frame
     props = []
@@ -678,7 +678,6 @@ def scene(kind, version, slot, look):
         alt = "%s in a row on a %s against a %s wall" % (_sentence(_join(phrases)), surface, name_of(wall))
     else:
         alt = "%s on a %s against a %s wall" % (_sentence(_join(phrases)), surface, name_of(wall))
-    _, aspect, width, height = planned[index]
     return dict(kind=kind, version=version, slot=slot, aspect=aspect, width=width, height=height,
                 layout=layout, wall=wall, floor=floor, roles=roles, props=props, alt=_articles(alt) + ".",
                 seed=1000 * version + 17 * index + sum(map(ord, kind)))
