@@ -36,9 +36,9 @@ def _linear(c):
 _materials = {}
 
 
-def material(colour, rough=0.55, metal=0.0, glass=False, emit=0.0, sheen=0.0):
+def material(colour, rough=0.55, metal=0.0, glass=False, emit=0.0, sheen=0.0, baked=False):
     """A shared material per look; colours are sRGB hex as in the style sheets."""
-    key = (colour, rough, metal, glass, emit, sheen)
+    key = (colour, rough, metal, glass, emit, sheen, baked)
     if key in _materials:
         return _materials[key]
     mat = bpy.data.materials.new("m%d" % len(_materials))
@@ -51,15 +51,66 @@ def material(colour, rough=0.55, metal=0.0, glass=False, emit=0.0, sheen=0.0):
     bsdf.inputs["Specular"].default_value = 0.35
     bsdf.inputs["Sheen"].default_value = sheen
     if glass:
-        bsdf.inputs["Transmission"].default_value = 1.0
-        bsdf.inputs["Roughness"].default_value = 0.05
-        bsdf.inputs["IOR"].default_value = 1.45
-        mat.blend_method = "BLEND"
+        _thin_glass(mat)
+    if baked:
+        _crust(mat, colour)
     if emit:
         bsdf.inputs["Emission"].default_value = rgba
         bsdf.inputs["Emission Strength"].default_value = emit
     _materials[key] = mat
     return mat
+
+
+def _crust(mat, colour):
+    """Bread as it comes out of the oven: browner where it faced the heat above, paler low on the
+    sides, mottled and pitted, so a loaf does not read as one smooth colour of clay."""
+    nodes, links = mat.node_tree.nodes, mat.node_tree.links
+    bsdf = nodes["Principled BSDF"]
+    geometry = nodes.new("ShaderNodeNewGeometry")
+    up = nodes.new("ShaderNodeSeparateXYZ")
+    links.new(geometry.outputs["Normal"], up.inputs["Vector"])
+    ramp = nodes.new("ShaderNodeValToRGB")
+    ramp.color_ramp.elements[0].position = 0.1
+    ramp.color_ramp.elements[0].color = tuple(_linear(c) for c in hex_rgb(mix(colour, "#f1d9a6", 0.45))) + (1.0,)
+    ramp.color_ramp.elements[1].position = 0.9
+    ramp.color_ramp.elements[1].color = tuple(_linear(c) for c in hex_rgb(mix(colour, "#5e3212", 0.4))) + (1.0,)
+    links.new(up.outputs["Z"], ramp.inputs["Fac"])
+    noise = nodes.new("ShaderNodeTexNoise")
+    noise.inputs["Scale"].default_value = 25.0
+    noise.inputs["Detail"].default_value = 6.0
+    mottle = nodes.new("ShaderNodeMixRGB")
+    mottle.blend_type = "MULTIPLY"
+    mottle.inputs["Fac"].default_value = 0.35
+    links.new(ramp.outputs["Color"], mottle.inputs["Color1"])
+    links.new(noise.outputs["Color"], mottle.inputs["Color2"])
+    links.new(mottle.outputs["Color"], bsdf.inputs["Base Color"])
+    pits = nodes.new("ShaderNodeTexNoise")
+    pits.inputs["Scale"].default_value = 70.0
+    pits.inputs["Detail"].default_value = 2.0
+    bump = nodes.new("ShaderNodeBump")
+    bump.inputs["Strength"].default_value = 0.08
+    links.new(pits.outputs["Fac"], bump.inputs["Height"])
+    links.new(bump.outputs["Normal"], bsdf.inputs["Normal"])
+    bsdf.inputs["Roughness"].default_value = 0.8
+    bsdf.inputs["Specular"].default_value = 0.2
+
+
+def _thin_glass(mat):
+    """Clear glass as a see-through surface that darkens where it turns away, as glass outlines do.
+    Refraction or a reflective rim at a few samples a pixel fill small glasses with grain; a single
+    see-through surface has none."""
+    nodes, links = mat.node_tree.nodes, mat.node_tree.links
+    out = nodes["Material Output"]
+    clear = nodes.new("ShaderNodeBsdfTransparent")
+    rim = nodes.new("ShaderNodeLayerWeight")
+    rim.inputs["Blend"].default_value = 0.35
+    tint = nodes.new("ShaderNodeMixRGB")
+    tint.inputs["Color1"].default_value = (0.95, 0.96, 0.97, 1.0)
+    tint.inputs["Color2"].default_value = (0.45, 0.48, 0.5, 1.0)
+    links.new(rim.outputs["Facing"], tint.inputs["Fac"])
+    links.new(tint.outputs["Color"], clear.inputs["Color"])
+    links.new(clear.outputs["BSDF"], out.inputs["Surface"])
+    mat.blend_method = "BLEND"
 
 
 def reset():
@@ -362,8 +413,7 @@ def settings(width, height, samples, seed=7):
     cycles.max_bounces = 4
     cycles.diffuse_bounces = 1
     cycles.glossy_bounces = 1
-    cycles.transmission_bounces = 4
-    cycles.transparent_max_bounces = 4
+    cycles.transparent_max_bounces = 16  # two glasses side by side are eight walls deep
     cycles.caustics_reflective = False
     cycles.caustics_refractive = False
     cycles.blur_glossy = 1.0
@@ -383,6 +433,8 @@ def settings(width, height, samples, seed=7):
 
 def _smooth_grain(scene):
     scene.view_layers[0].use_pass_normal = True
+    # Glass leaves the guide to what is behind it, so the grain seen through a glass is smoothed too.
+    scene.view_layers[0].pass_alpha_threshold = 1.0
     scene.use_nodes = True
     tree = scene.node_tree
     for node in list(tree.nodes):
@@ -396,3 +448,22 @@ def _smooth_grain(scene):
     tree.links.new(layers.outputs["Image"], blur.inputs["Image"])
     tree.links.new(layers.outputs["Normal"], blur.inputs["Determinator"])
     tree.links.new(blur.outputs["Image"], out.inputs["Image"])
+
+
+def keep_drawn_edges():
+    """Guides the grain smoothing by colour as well, for a picture that holds a drawing: on a flat
+    print the surface never turns, so a guide of normals alone blurs the drawing away."""
+    scene = bpy.context.scene
+    scene.view_layers[0].use_pass_diffuse_color = True
+    scene.view_layers[0].use_pass_emit = True
+    tree = scene.node_tree
+    layers, blur = tree.nodes["Render Layers"], tree.nodes["Bilateral Blur"]
+    colour = tree.nodes.new("CompositorNodeMixRGB")
+    colour.blend_type = "ADD"
+    tree.links.new(layers.outputs["DiffCol"], colour.inputs[1])
+    tree.links.new(layers.outputs["Emit"], colour.inputs[2])
+    guide = tree.nodes.new("CompositorNodeMixRGB")
+    guide.blend_type = "ADD"
+    tree.links.new(layers.outputs["Normal"], guide.inputs[1])
+    tree.links.new(colour.outputs["Image"], guide.inputs[2])
+    tree.links.new(guide.outputs["Image"], blur.inputs["Determinator"])

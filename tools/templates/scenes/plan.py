@@ -194,6 +194,9 @@ PROPS = {
     "creamjar": ("a {c} cream jar", "cream jars", "soft"),
     "spatowels": ("rolled {c} towels in a pyramid", "piles of rolled towels", "soft"),
     "nailpolish": ("four small bottles of {c} and pale nail polish", "sets of nail polish", "accent"),
+    "massagetable": ("a {c} massage couch with folded towels", "massage couches", "soft"),
+    "footbowl": ("a {c} bowl of warm water with floating petals", "foot bowls", "accent"),
+    "facemask": ("a bowl of green clay mask with a brush and cucumber slices", "face mask bowls", ""),
     "tintbowl": ("a hair colour bowl of {c} dye with a tint brush", "colour bowls", "accent"),
     "saunabucket": ("a wooden sauna bucket and ladle on a slatted bench with hot stones", "sauna buckets", ""),
     "thermalpool": ("a warm pool with {c} tiles, a steel handrail, rolled towels and potted plants", "", "accent"),
@@ -377,7 +380,7 @@ PLAN = {
         ("group accordion fiddle", "close vinyl", "flat fiddle vinyl:deep", "close accordion:deep"),
     ],
     "blog": [
-        ("flat map compass flask hat", "close compass map", "group binoculars flask", "flat hat flask map binoculars",
+        ("group map:deep hat flask binoculars", "close compass map", "group binoculars flask", "flat hat flask map binoculars",
          "close hat:deep flask", "group binoculars flask", "flat hat flask map binoculars", "close hat:deep flask"),
         ("group carriage flask binoculars", "flat map compass", "close carriage", "flat map:deep carriage:deep compass",
          "close ferry", "close carriage", "flat map:deep carriage:deep compass", "close ferry"),
@@ -423,10 +426,10 @@ PLAN = {
         ("group tooth tumbler:deep",),
     ],
     "spa": [
-        ("group bottles pebbles creamjar", "flat scissors comb", "group nailpolish creamjar", "row spatowels pebbles bottles"),
-        ("row pebbles bottles:deep creamjar", "group spatowels bottles:deep", "row pebbles spatowels:accent", "close creamjar bottles"),
+        ("group bottles pebbles creamjar", "flat scissors comb", "group nailpolish creamjar", "group massagetable spatowels"),
+        ("row pebbles bottles:deep creamjar", "group massagetable:accent", "group footbowl pebbles", "group facemask creamjar"),
         ("group bottles scissors comb:accent", "close tintbowl bottles", "flat scissors:deep comb:accent", "row bottles:deep creamjar"),
-        ("scene thermalpool", "scene thermalpool:deep", "close saunabucket", "group spatowels creamjar"),
+        ("scene thermalpool", "scene thermalpool:deep", "close saunabucket", "group massagetable:deep"),
     ],
     "fitness": [
         ("group kettlebell dumbbell weights", "close loadedbar", "group plyobox kettlebell", "row dumbbell weights"),

@@ -17,6 +17,7 @@ METAL = "#c9c9c6"
 STEEL = "#8c9095"
 BRASS = "#c9a24a"
 CRUST = "#b7763a"
+SCORE = "#dcb57c"  # the paler bread the baker's cuts open up
 PAPER = "#f7f4ec"
 LEAF = "#4f7d3c"
 
@@ -33,6 +34,10 @@ def scene(fn):
 
 def clay(colour, rough=0.5):
     return material(colour, rough=rough)
+
+
+def baked(colour):
+    return material(colour, baked=True)
 
 
 def shine(colour, rough=0.25):
@@ -606,9 +611,9 @@ def vegcrate(c, roles, rng):
 @prop
 def loaf(c, roles, rng):
     p = Part("loaf")
-    sphere(p, 0.11, loc=(0, 0, 0.0), scale=(1, 1, 0.62), mat=clay(CRUST, 0.7))
+    sphere(p, 0.11, loc=(0, 0, 0.0), scale=(1, 1, 0.62), mat=baked(CRUST))
     for i in range(3):
-        sphere(p, 0.09, loc=(-0.04 + i * 0.04, 0, 0.055), scale=(0.05, 0.8, 0.1), mat=clay("#e8cf9a", 0.8))
+        sphere(p, 0.09, loc=(-0.04 + i * 0.04, 0, 0.055), scale=(0.05, 0.8, 0.1), mat=clay(SCORE, 0.85))
     return p
 
 
@@ -620,7 +625,7 @@ def croissant(c, roles, rng):
         a = t * 1.1
         r = 0.034 * (1 - 0.45 * abs(t))
         sphere(p, r, loc=(0.06 * math.sin(a), -0.06 * math.cos(a) + 0.04, r * 0.85), scale=(1.6, 1.0, 0.85),
-               rot=(0, 0, a), mat=clay(mix(CRUST, "#d9a45a", 0.35 + 0.15 * (i % 2)), 0.55))
+               rot=(0, 0, a), mat=baked(mix(CRUST, "#d9a45a", 0.35 + 0.15 * (i % 2))))
     return p
 
 
@@ -653,18 +658,18 @@ def doughnut(c, roles, rng):
 @prop
 def baguette(c, roles, rng):
     p = Part("baguette")
-    sphere(p, 0.03, loc=(0, 0, 0.025), scale=(6, 1, 0.85), mat=clay(CRUST, 0.7))
+    sphere(p, 0.03, loc=(0, 0, 0.025), scale=(6, 1, 0.85), mat=baked(CRUST))
     for i in range(4):
         sphere(p, 0.02, loc=(-0.1 + i * 0.066, 0, 0.048), scale=(1.4, 0.25, 0.12), rot=(0, 0, 0.5),
-               mat=clay("#e8cf9a", 0.8))
+               mat=clay(SCORE, 0.85))
     return p
 
 
 @prop
 def roll(c, roles, rng):
     p = Part("roll")
-    sphere(p, 0.045, loc=(0, 0, 0.0), scale=(1.1, 1, 0.75), mat=clay(mix(CRUST, "#8a5226", rng.uniform(0, 0.4)), 0.65))
-    sphere(p, 0.035, loc=(0, 0, 0.03), scale=(0.08, 1, 0.1), mat=clay("#e8cf9a", 0.8))
+    sphere(p, 0.045, loc=(0, 0, 0.0), scale=(1.1, 1, 0.75), mat=baked(mix(CRUST, "#8a5226", rng.uniform(0, 0.4))))
+    sphere(p, 0.035, loc=(0, 0, 0.03), scale=(0.08, 1, 0.1), mat=clay(SCORE, 0.85))
     return p
 
 
@@ -1045,10 +1050,35 @@ def palette(c, roles, rng):
     return p
 
 
+# Set once a picture holds a drawing, whose colour edges the grain smoothing must keep.
+drawn = False
+
+
+def _clip_unit(pts):
+    """The polygon cut to the unit square: a shape drawn past a picture's edge must not spill onto its mount."""
+    edges = ((0, 0.0, 1), (0, 1.0, -1), (1, 0.0, 1), (1, 1.0, -1))  # axis, limit, inside direction
+    for axis, limit, sign in edges:
+        if not pts:
+            break
+        kept = []
+        for i, cur in enumerate(pts):
+            prev = pts[i - 1]
+            cur_in, prev_in = sign * (cur[axis] - limit) >= 0, sign * (prev[axis] - limit) >= 0
+            if cur_in != prev_in:
+                t = (limit - prev[axis]) / (cur[axis] - prev[axis])
+                kept.append((prev[0] + t * (cur[0] - prev[0]), prev[1] + t * (cur[1] - prev[1])))
+            if cur_in:
+                kept.append(cur)
+        pts = kept
+    return pts
+
+
 class _Sheet:
     """Flat shapes laid on a picture's face, in 0-1 coordinates (u across, v up)."""
 
     def __init__(self, part, w, h, z):
+        global drawn
+        drawn = True
         self.p, self.w, self.h, self.z = part, w, h, z
 
     def _at(self, u, v):
@@ -1059,7 +1089,23 @@ class _Sheet:
         return self.z
 
     def poly(self, pts, col):
-        prism(self.p, [self._at(u, v) for u, v in pts], 0.0003, loc=(0, 0, self._z()), mat=clay(col, 0.75), bevel=0)
+        pts = _clip_unit(pts)
+        if len(pts) >= 3:
+            prism(self.p, [self._at(u, v) for u, v in pts], 0.0003, loc=(0, 0, self._z()), mat=clay(col, 0.75), bevel=0)
+
+    def _round(self, u, v, rx, ry, turn, col):
+        """An ellipse as a polygon, so the edge of the picture can cut it."""
+        x0, y0 = self._at(u, v)
+        pts = []
+        for i in range(48):
+            a = 2 * math.pi * i / 48
+            x, y = rx * self.w * math.cos(a), ry * self.h * math.sin(a)
+            x, y = x * math.cos(turn) - y * math.sin(turn), x * math.sin(turn) + y * math.cos(turn)
+            pts.append((0.5 + (x0 + x) / self.w, 0.5 + (y0 + y) / self.h))
+        self.poly(pts, col)
+
+    def _inside(self, u, v, ru, rv):
+        return ru <= u <= 1 - ru and rv <= v <= 1 - rv
 
     def rect(self, u0, v0, u1, v1, col):
         self.poly([(u0, v0), (u1, v0), (u1, v1), (u0, v1)], col)
@@ -1068,10 +1114,15 @@ class _Sheet:
         self.poly([(u - w / 2, v), (u + w / 2, v), (u, v + h)], col)
 
     def disc(self, u, v, r, col):
+        if not self._inside(u, v, r, r * self.w / self.h):
+            return self._round(u, v, r, r * self.w / self.h, 0.0, col)
         x, y = self._at(u, v)
         cylinder(self.p, r * self.w, 0.0003, loc=(x, y, self._z()), mat=clay(col, 0.75), bevel=0, steps=40)
 
     def oval(self, u, v, rx, ry, col, turn=0.0):
+        reach = max(rx * self.w, ry * self.h)
+        if not self._inside(u, v, reach / self.w, reach / self.h):
+            return self._round(u, v, rx, ry, turn, col)
         x, y = self._at(u, v)
         sphere(self.p, 1.0, loc=(x, y, self._z()), scale=(rx * self.w, ry * self.h, 0.0002), rot=(0, 0, turn), steps=32,
                mat=clay(col, 0.75))
@@ -1670,8 +1721,9 @@ def wallprints(c, shot, rng, aspect):
     cam.place((0.35, 1.28, 0.45), rot_z=0.4)
     lensp = lens(None, roles, rng)
     lensp.place((0.15, 1.3, 0.45))
-    kit.camera([wall, cab], elevation=6, azimuth=rng.uniform(-8, 8), lens=45, focus=wall, fstop=4,
-               margin=1.08, aspect=aspect)
+    # The prints are the subject: frame the wall, with the top of the cabinet and its cameras below.
+    kit.camera([wall, cam], elevation=6, azimuth=rng.uniform(-8, 8), lens=45, focus=wall, fstop=4,
+               margin=1.1, aspect=aspect)
 
 
 def _person(s, u, v, tall, body, legs="#2e3440", dress=False, hair="#3a2a22", skin=SKIN, head=True):
@@ -1835,7 +1887,7 @@ def _author(s, c, rng):
 @photograph((0.42, 0.58), "#1d1d1d", "a framed dramatic headshot of an actor against a dark background")
 def _actor(s, c, rng):
     s.rect(0, 0, 1, 1, "#2a2a2e")
-    s.oval(0.35, 0.6, 0.5, 0.4, "#3a3a40")
+    s.oval(0.42, 0.62, 0.42, 0.34, "#3a3a40")
     _bust(s, 0.5, 0.15, 0.8, "#1d1d1d", hair="#1d1d1d", skin="#c68a5e")
     s.oval(0.55, 0.57, 0.06, 0.15, "#a06a42")
 
@@ -2569,7 +2621,8 @@ def belltent(c, shot, rng, aspect):
     cylinder(camp, 1.2, 1.3, loc=(0, 0, 0.7), r2=0.05, mat=canvas, bevel=0.01, steps=48)
     cylinder(camp, 0.04, 0.25, loc=(0, 0, 1.95), mat=clay(DARK_WOOD))
     box(camp, (0.6, 0.02, 0.95), loc=(0, -1.19, 0), mat=clay("#3a2e25", 0.9), bevel=0.0)
-    box(camp, (1.2, 0.02, 0.06), loc=(0, -1.2, 0.66), mat=clay(c or roles["accent"], 0.6), bevel=0.0)
+    # a trim over the door in a softened accent: the picture sits under the page's headline
+    box(camp, (1.2, 0.02, 0.06), loc=(0, -1.2, 0.66), mat=clay(mix(c or roles["accent"], "#efe6d2", 0.55), 0.6), bevel=0.0)
     for a in range(8):
         ang = 2 * math.pi * a / 8
         tube(camp, (1.2 * math.cos(ang), 1.2 * math.sin(ang), 0.7), (1.9 * math.cos(ang), 1.9 * math.sin(ang), 0.0), 0.006, mat=clay("#d8cfbc"))
@@ -2900,6 +2953,57 @@ def spatowels(c, roles, rng):
         torus(p, 0.012, 0.003, loc=(x, -0.111, z), rot=(math.pi / 2, 0, 0), mat=fold)
     for i in range(3):
         sphere(p, 0.009, loc=(0.005 * i - 0.004, 0.02 * i - 0.02, 0.168), scale=(2.2, 1, 0.8), rot=(0, 0, 0.7 * i), mat=clay(LEAF, 0.6))
+    return p
+
+
+@prop
+def massagetable(c, roles, rng):
+    p = Part("massagetable")
+    wood = clay(WOOD, 0.6)
+    pad = clay(c, 0.8)
+    # a padded couch on splayed wooden legs, a folded towel and a rolled one on it
+    box(p, (0.62, 0.24, 0.035), loc=(0, 0, 0.22), mat=pad, bevel=0.015)
+    box(p, (0.6, 0.22, 0.015), loc=(0, 0, 0.2), mat=wood, bevel=0.004)
+    for x in (-0.26, 0.26):
+        for y in (-0.085, 0.085):
+            box(p, (0.025, 0.025, 0.2), loc=(x, y, 0), rot=(0, 0.1 if x > 0 else -0.1, 0), mat=wood, bevel=0.005)
+        box(p, (0.02, 0.17, 0.02), loc=(x, 0, 0.05), mat=wood, bevel=0.004)
+    towel = clay(PAPER if c != PAPER else roles["soft"], 0.95)
+    box(p, (0.2, 0.2, 0.02), loc=(0.12, 0, 0.255), mat=towel, bevel=0.008)
+    cylinder(p, 0.025, 0.18, loc=(-0.24, 0, 0.28), rot=(math.pi / 2, 0, 0), mat=towel, bevel=0.01)
+    for i in range(3):
+        sphere(p, 0.008, loc=(0.1 + 0.006 * i, 0.02 * i - 0.02, 0.268), scale=(2.2, 1, 0.6), rot=(0, 0, 0.7 * i),
+               mat=clay(LEAF, 0.6))
+    return p
+
+
+@prop
+def footbowl(c, roles, rng):
+    p = Part("footbowl")
+    # a wide bowl of warm water with petals floating on it, for a foot soak
+    lathe(p, [(0, 0), (0.1, 0), (0.16, 0.07), (0.155, 0.075), (0.095, 0.008), (0, 0.008)], mat=shine(c, 0.2))
+    cylinder(p, 0.148, 0.002, loc=(0, 0, 0.058), mat=material("#7fb5b8", rough=0.04), bevel=0)
+    petal = clay(mix(roles["accent"], "#ffffff", 0.35), 0.6)
+    for i in range(9):
+        a, r = rng.uniform(0, 6.3), rng.uniform(0.02, 0.11)
+        sphere(p, 0.014, loc=(r * math.cos(a), r * math.sin(a), 0.061), scale=(1.4, 0.9, 0.15), rot=(0, 0, a),
+               mat=petal)
+    return p
+
+
+@prop
+def facemask(c, roles, rng):
+    p = Part("facemask")
+    # a small bowl of clay mask with a flat brush, and cucumber slices
+    lathe(p, [(0, 0), (0.04, 0), (0.065, 0.045), (0.062, 0.047), (0.037, 0.006), (0, 0.006)], mat=clay(PAPER, 0.4))
+    lathe(p, [(0, 0.028), (0.052, 0.028), (0.056, 0.034), (0, 0.037)], mat=clay("#a7b98a", 0.7))
+    brush = Part("brush")
+    box(brush, (0.16, 0.01, 0.006), loc=(0.02, 0, 0), mat=clay(WOOD, 0.5), bevel=0.003)
+    box(brush, (0.014, 0.04, 0.006), loc=(-0.065, 0, 0), mat=clay("#f4efe6", 0.8), bevel=0.003)
+    p.attach(brush, loc=(0.05, 0.0, 0.05), rot=(0, -0.2, 0.5))
+    for x, y in ((-0.1, -0.05), (-0.085, 0.02), (0.1, -0.06)):
+        cylinder(p, 0.022, 0.006, loc=(x, y, 0), mat=clay("#3f6b35", 0.5), bevel=0.002)
+        cylinder(p, 0.019, 0.0065, loc=(x, y, 0.0005), mat=clay("#cfe0a8", 0.6), bevel=0.001)
     return p
 
 
@@ -3608,17 +3712,32 @@ def bouquet(c, roles, rng):
     wrap = Part("wrap")
     lathe(wrap, [(0.0, 0), (0.02, 0.0), (0.13, 0.3), (0.125, 0.3), (0.018, 0.01), (0, 0.01)], mat=clay(c, 0.7), steps=7, smooth=False)
     flowers = [roles["accent"], mix(roles["accent"], "#ffffff", 0.5), "#fbfaf6", "#f2c230"]
-    for i in range(9):
-        a = 2 * math.pi * i / 9
-        d = 0.06 if i else 0
-        sphere(wrap, 0.045, loc=(d * math.cos(a), d * math.sin(a), 0.33 + 0.025 * (i % 2)), scale=(1, 1, 0.8),
-               mat=clay(flowers[i % 4], 0.55))
+    heads = [(0.0, 0.0, 0.4)] + [(0.055, 2 * math.pi * k / 6, 0.375) for k in range(6)] + \
+        [(0.1, 2 * math.pi * (k + 0.5) / 9, 0.335) for k in range(9)]
+    for i, (d, a, z) in enumerate(heads):
+        loc = (d * math.cos(a), d * math.sin(a), z)
+        lean = 0.6 * d / 0.1  # the outer heads lean out, as in a tied bunch
+        tilt = (lean * math.sin(a), -lean * math.cos(a), 0)
+        if flowers[i % 4] == "#fbfaf6":
+            _daisy(wrap, loc, 0.04, rot=(tilt[0] + 0.7, tilt[1], 0))  # turned to the front, or it shows edge-on
+        else:
+            _rose(wrap, flowers[i % 4], loc, r=0.034, rot=tilt)  # rose heads in the bunch, not balls of colour
     for i in range(5):
         a = 2 * math.pi * i / 5 + 0.3
         sphere(wrap, 0.04, loc=(0.095 * math.cos(a), 0.095 * math.sin(a), 0.27), scale=(0.45, 0.2, 1.3), rot=(0, 0.4, a), mat=clay(LEAF, 0.6))
     cylinder(wrap, 0.03, 0.02, loc=(0, 0, 0.09), mat=clay(roles["deep"] if roles["deep"] != c else roles["accent"]), bevel=0.004)
     p.attach(wrap, loc=(0, 0, 0), rot=(math.radians(8), 0, 0))
     return p
+
+
+def _daisy(part, loc, r, rot=(0, 0, 0)):
+    head = Part("daisy")
+    cylinder(head, r * 0.4, r * 0.3, mat=clay("#f2c230", 0.6))
+    for k in range(14):
+        b = 2 * math.pi * k / 14
+        sphere(head, r * 0.55, loc=(r * 0.75 * math.cos(b), r * 0.75 * math.sin(b), r * 0.1), scale=(1, 0.33, 0.14),
+               rot=(0, 0, b), mat=clay("#fbfaf6", 0.5))
+    part.attach(head, loc=loc, rot=rot)
 
 
 def _rose(part, colour, loc, r=0.026, rot=(0, 0, 0)):

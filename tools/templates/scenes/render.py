@@ -98,6 +98,7 @@ def _move(part, loc, turn):
 
 def render(scene, path):
     kit.reset()
+    props.drawn = False
     rng = random.Random(scene["seed"])
     kit.settings(scene["width"], scene["height"], scene["samples"], seed=scene["seed"] % 97)
     aspect = scene["width"] / scene["height"]
@@ -125,6 +126,8 @@ def render(scene, path):
             upright = layout == "group" and aspect < 1.2  # look down a little more on a group set in depth
             kit.camera(parts, elevation=(30 if upright else 22) if layout == "group" else 16, azimuth=rng.uniform(-10, 10),
                        lens=60, focus=focus, fstop=3.5, margin=1.0 if hero else 0.95, aspect=aspect)
+    if props.drawn:
+        kit.keep_drawn_edges()
     bpy.context.scene.render.filepath = path
     bpy.ops.render.render(write_still=True)
 
