@@ -787,8 +787,8 @@ def spa(name, v):
                     ("Hair", "Cuts, colour and styling for every length.", "scissors", "A pair of scissors"),
                     ("Hands and feet", "Manicures and pedicures with natural polishes.", "flower-orange", "An orange flower"),
                     ("Treatment rooms", "Massage and facials in two quiet rooms.", "rose-pink", "A pink rose")])),
-                ("quotes", dict(alt=True, items=[("I walked out a different person. Possibly a better one.", "Client, 2025", "person-8"),
-                                                 ("The head massage alone is worth the visit.", "Client, 2024", "person-2")])),
+                ("quotes", dict(alt=True, items=[("I walked out a different person. Possibly a better one.", "Hannah Rees, Cheltenham", "person-8"),
+                                                 ("The head massage alone is worth the visit.", "Joe Mallory, Leckhampton", "person-2")])),
             ]),
             page("treatments.htm", "Prices", [
                 head("Treatments and prices", "Prices depend on hair length and stylist; ask us for a quote."),

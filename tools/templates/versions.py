@@ -22,7 +22,7 @@ content:
 """
 import re
 
-from versions_copy import VERSIONS
+from versions_copy import HEADINGS, VERSIONS
 
 
 def _money(match, factor):
@@ -68,7 +68,9 @@ def _page(content, file, kind, version):
 
 def apply(content, kind, version):
     changes = VERSIONS.get(kind, [{}] * 4)[version]
-    subs = changes.get("sub", [])
+    subs = list(changes.get("sub", []))
+    if version:
+        subs += [(old, news[version - 1]) for old, *news in HEADINGS.get(kind, [])]
     factor = changes.get("prices", 1.0)
 
     unused = {old for old, _ in subs}

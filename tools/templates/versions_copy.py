@@ -35,6 +35,31 @@ def table(title, head, rows, numeric=(), alt=False):
 
 VERSIONS = {}
 
+# Section headings the first version keeps, in the words of each other version's business, so the
+# four versions of a kind do not read alike.
+HEADINGS = {
+    "consulting": [("What clients say", "What owners tell us", "In our clients' words", "From the factory floor"),
+                   ("Not sure where to start?", "Worried about the winter?", "Thinking about what comes next?",
+                    "Ready to sell further?")],
+    "agency": [("Have a project in mind?", "Planning an opening or a season?", "Launching a new product?",
+                "Need a campaign people talk about?")],
+    "app": [("Why households switch", "Why people stop throwing food away", "How it keeps the shop on budget",
+             "Why busy parents use it")],
+    "bakery": [("Cakes for every occasion", "Learn to bake your own", "Plant-based celebration cakes",
+                "Cake with a view of the sea")],
+    "hotel": [("Why guests come back", "Why guests return to Mull", "Why dogs love it here", "Why couples come back")],
+    "podcast": [("Never miss an episode", "Hear the next conversation first", "Get each episode on Wednesday",
+                 "Friday's episode in your inbox")],
+    "clinic": [("Why patients choose us", "Why families choose us", "Why patients travel to us",
+                "Why nervous patients stay with us")],
+    "shop": [("Why shop with us", "Why buy from Totnes", "Why buy from a co-operative", "Why buy it once")],
+    "charity": [("How your money helps", "What a gift plants in the city", "What a gift saves in an orchard",
+                 "What a gift grows in a hedge")],
+    "blog": [("Get new posts by email", "Get the next journey by email", "Get new runs by email",
+              "Get the next family walk by email")],
+}
+
+
 # ---------------------------------------------------------------- business
 
 VERSIONS["consulting"] = [
@@ -1668,8 +1693,8 @@ VERSIONS["spa"] = [
                  ("select", "Treatment", "treatment", ["Swedish massage", "Deep tissue massage", "Pregnancy massage", "Reflexology", "Organic facial"]),
                  ("date", "Preferred date", "date"), ("textarea-optional", "Anything we should know, such as injuries (optional)", "notes")],
                  hours=[("Monday to Friday", "10am – 8pm"), ("Saturday", "9am – 4pm"), ("Sunday", "Closed")])},
-         quotes=[("The most restful hour of my month, every month.", "Client, 2025", True),
-                 ("Quiet, kind and very, very good.", "Client, 2024", True)],
+         quotes=[("The most restful hour of my month, every month.", "Anna Whitley, York", True),
+                 ("Quiet, kind and very, very good.", "David Okoro, Acomb", True)],
          extra=[(2, faq("Before your visit", [
              ("What should I wear?", "Whatever is comfortable; you undress to your level of comfort and are always covered."),
              ("Can I have massage when pregnant?", "Yes, after twelve weeks, with a therapist trained in pregnancy massage."),
@@ -1699,8 +1724,8 @@ VERSIONS["spa"] = [
                  ("select", "Appointment", "treatment", ["Free colour consultation", "Balayage", "Highlights", "Root colour", "Toner and gloss", "Cut and finish"]),
                  ("date", "Preferred date", "date"), ("textarea-optional", "Your hair now, and what you would like (optional)", "notes")],
                  hours=[("Tuesday to Friday", "10am – 8pm"), ("Saturday", "9am – 6pm"), ("Sunday and Monday", "Closed")])},
-         quotes=[("Twelve weeks on and my roots still look intentional.", "Client, 2025", True),
-                 ("The only salon that listened when I said ‘low maintenance’.", "Client, 2024", True)],
+         quotes=[("Twelve weeks on and my roots still look intentional.", "Mia Kaur, Hove", True),
+                 ("The only salon that listened when I said ‘low maintenance’.", "Lou Brennan, Kemptown", True)],
          extra=[(2, timeline("Your first colour appointment", [
              ("48 hours before", "Skin test", "A quick patch test at the salon, free."),
              ("On the day", "Consultation", "We plan the colour with you, in daylight, before mixing anything."),
