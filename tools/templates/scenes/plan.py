@@ -269,8 +269,9 @@ PROPS = {
     # CV (landscape architect)
     "notebook": ("an open notebook with a {c} pen", "notebooks", "accent"),
     "model": ("a landscape model with small trees", "landscape models", ""),
-    "plans": ("rolled drawings", "rolled drawings", "bg"),
     "glasses": ("a pair of {c} glasses", "glasses", "deep"),
+    "siteplan": ("a coloured plan of school grounds with a playing field, paths, trees and a pond", "site plans", "accent"),
+    "sketchbook": ("an open {c} sketchbook with a drawing of a street of houses", "sketchbooks", "deep"),
     "stickyboard": ("a board covered in {c} and other sticky notes", "boards of sticky notes", "accent"),
     "gamepad": ("a {c} game controller", "game controllers", "accent"),
     "trophy": ("a gold trophy cup", "trophy cups", ""),
@@ -489,7 +490,7 @@ PLAN = {
     ],
     "resume": [
         # Isla's projects page pictures each project: a park model, school grounds drawings, street sketches.
-        ("group notebook model glasses", "close model", "flat plans glasses", "flat notebook plans"),
+        ("group notebook model glasses", "close model", "flat siteplan", "flat sketchbook"),
         # The others' project cards: a booking app, a game, a tablet study; outdoor maths, mentoring, a
         # competition; a festival stage, a theatre desk, a podcast microphone.
         ("group stickyboard notebook glasses", "close phone", "close gamepad", "close tablet glasses"),

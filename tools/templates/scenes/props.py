@@ -804,6 +804,20 @@ def _single_bed(c, roles):
     return p
 
 
+def _armchair(roles):
+    p = Part("armchair")
+    cloth = material(mix(roles["accent"], "#ffffff", 0.2), rough=0.95, sheen=1.0)
+    for x in (-0.3, 0.3):
+        for y in (-0.25, 0.25):
+            cylinder(p, 0.025, 0.12, loc=(x, y, 0), r2=0.018, mat=clay(DARK_WOOD, 0.5), bevel=0.004)
+    box(p, (0.75, 0.7, 0.18), loc=(0, 0, 0.12), mat=cloth, bevel=0.05)
+    box(p, (0.75, 0.16, 0.55), loc=(0, 0.28, 0.25), mat=cloth, bevel=0.06)
+    for x in (-0.32, 0.32):
+        box(p, (0.13, 0.66, 0.3), loc=(x, 0, 0.25), mat=cloth, bevel=0.05)
+    box(p, (0.5, 0.5, 0.1), loc=(0, -0.04, 0.3), mat=clay(mix(roles["accent"], "#ffffff", 0.45), 0.9), bevel=0.04)
+    return p
+
+
 def _nightstand(roles):
     p = Part("nightstand")
     box(p, (0.45, 0.4, 0.52), mat=clay(DARK_WOOD, 0.55), bevel=0.015)
@@ -896,9 +910,15 @@ def _guestroom(shot, rng, aspect, view, beds, dog=False):
     else:
         win = _window(wall_y, win_x, 1.3, 0.8, 0.8, view, roles, rng)
     parts.append(win)
+    chair = view == "garden" and beds == "double"
+    if chair:
+        # the garden room has a chair by the window, so it is not the sea room with another view
+        seat = _armchair(roles)
+        seat.place((1.5, wall_y - 0.75, 0), rot_z=0.45)
+        parts.append(seat)
     if dog:
         d = _dogbed(roles)
-        d.place((1.25 if beds == "double" else -1.3, -0.55, 0))
+        d.place((1.25 if beds == "double" and not chair else -1.3, -0.55, 0))
         parts.append(d)
     kit.camera(parts, elevation=14, azimuth=rng.uniform(-6, 6), lens=35, focus=parts[0], fstop=0,
                margin=1.02, aspect=aspect)
@@ -2201,14 +2221,15 @@ def compass(c, roles, rng):
     p = Part("compass")
     brass = material(BRASS, rough=0.3, metal=1.0)
     cylinder(p, 0.045, 0.016, mat=brass, bevel=0.005)
-    cylinder(p, 0.039, 0.002, loc=(0, 0, 0.014), mat=clay(PAPER), bevel=0)
+    cylinder(p, 0.039, 0.002, loc=(0, 0, 0.0158), mat=clay(PAPER), bevel=0)  # proud of the brass, not level with it
     for i in range(8):
         a = math.pi * i / 4
-        box(p, (0.002, 0.006, 0.001), loc=(0.032 * math.sin(a), 0.032 * math.cos(a), 0.016), rot=(0, 0, -a), mat=clay("#333333"), bevel=0)
-    prism(p, [(-0.005, 0), (0.005, 0), (0, 0.03)], 0.002, loc=(0, 0, 0.016), mat=clay("#c0392b"), bevel=0)
-    prism(p, [(0.005, 0), (-0.005, 0), (0, -0.03)], 0.002, loc=(0, 0, 0.016), mat=clay("#333333"), bevel=0)
+        box(p, (0.002, 0.006, 0.001), loc=(0.032 * math.sin(a), 0.032 * math.cos(a), 0.0178), rot=(0, 0, -a), mat=clay("#333333"), bevel=0)
+    prism(p, [(-0.005, 0), (0.005, 0), (0, 0.03)], 0.002, loc=(0, 0, 0.0178), mat=clay("#c0392b"), bevel=0)
+    prism(p, [(0.005, 0), (-0.005, 0), (0, -0.03)], 0.002, loc=(0, 0, 0.0178), mat=clay("#333333"), bevel=0)
     torus(p, 0.008, 0.002, loc=(0, 0.05, 0.008), rot=(math.pi / 2, 0, 0), mat=brass)
-    cylinder(p, 0.04, 0.003, loc=(0, 0, 0.016), mat=glass(), bevel=0)
+    # an open bezel instead of a cover glass: at a few samples a pixel the dial would show grain through it
+    torus(p, 0.041, 0.003, loc=(0, 0, 0.018), mat=brass)
     return p
 
 
@@ -4149,25 +4170,79 @@ def model(c, roles, rng):
 
 
 @prop
-def plans(c, roles, rng):
-    p = Part("plans")
-    for i in range(3):
-        col = c if i != 1 else mix(roles["accent"], "#ffffff", 0.7)
-        cylinder(p, 0.03, 0.5, loc=(0, -0.07 + i * 0.065, 0.03 + (0.05 if i == 2 else 0)), rot=(0, math.pi / 2, 0.1 * i),
-                 mat=clay(col, 0.8), bevel=0.003)
-    box(p, (0.005, 0.2, 0.065), loc=(0.08, 0, 0), mat=clay(roles["accent"]), bevel=0.001)
+def glasses(c, roles, rng):
+    p = Part("glasses")
+    m = shine(c, 0.3)
+    # folded and lying lenses up, the way glasses are put down on a desk; standing up they show
+    # only their top edge from above
+    for x in (-0.036, 0.036):
+        torus(p, 0.025, 0.004, loc=(x, 0, 0.004), mat=m)
+        cylinder(p, 0.024, 0.0015, loc=(x, 0, 0.003), mat=glass(), bevel=0)
+    torus(p, 0.011, 0.0035, loc=(0, 0.006, 0.006), rot=(math.pi / 2, 0, 0), angle=math.pi, mat=m)
+    for x, k in ((-0.062, 1), (0.062, -1)):
+        tube(p, (x, 0.012, 0.006), (x + k * 0.1, 0.03, 0.008 + 0.004 * (k > 0)), 0.003, mat=m)
+    return p
+
+
+def _plan_sheet(part, w, h, roles, draw, loc=(0, 0, 0), turn=0.0):
+    """A sheet of drawing paper lying flat, with a drawing on it."""
+    sheet = Part("sheet")
+    box(sheet, (w, h, 0.002), mat=clay("#f8f6ef", 0.8), bevel=0)
+    draw(_Sheet(sheet, w - 0.03, h - 0.03, 0.002))
+    part.attach(sheet, loc=loc, rot=(0, 0, turn))
+    return sheet
+
+
+@prop
+def siteplan(c, roles, rng):
+    """A landscape plan of school grounds: a playing field, paths, trees and a pond around the school."""
+    p = Part("siteplan")
+
+    def draw(s):
+        s.rect(0, 0, 1, 1, "#eef0e6")
+        s.rect(0.05, 0.55, 0.45, 0.95, "#9fc37a")
+        s.rect(0.07, 0.74, 0.43, 0.76, "#f8f6ef")
+        s.rect(0.55, 0.6, 0.9, 0.9, "#b9b6ae")
+        s.band([(0.0, 0.45), (0.3, 0.42), (0.55, 0.5), (0.75, 0.45), (1.0, 0.5)], 0.025, "#e2cfa6")
+        s.band([(0.7, 0.45), (0.68, 0.2), (0.75, 0.0)], 0.02, "#e2cfa6")
+        s.oval(0.35, 0.2, 0.12, 0.09, "#8fc0d8")
+        for u, v, r in ((0.1, 0.3, 0.05), (0.2, 0.12, 0.04), (0.5, 0.3, 0.045), (0.88, 0.3, 0.05), (0.9, 0.1, 0.04),
+                        (0.55, 0.1, 0.035), (0.05, 0.08, 0.035)):
+            s.disc(u, v, r, "#4f7d3c")
+            s.disc(u + r * 0.2, v + r * 0.3, r * 0.45, "#6f9a44")
+        s.rect(0.78, 0.62, 0.88, 0.72, c)
+    _plan_sheet(p, 0.42, 0.3, roles, draw)
+    pencil = Part("pencil")
+    cylinder(pencil, 0.004, 0.17, rot=(0, math.pi / 2, 0), mat=shine("#2b2b2b", 0.4), bevel=0.001, steps=6)
+    p.attach(pencil, loc=(0.1, -0.08, 0.006), rot=(0, 0, 0.5))
     return p
 
 
 @prop
-def glasses(c, roles, rng):
-    p = Part("glasses")
-    m = shine(c, 0.3)
-    for x in (-0.035, 0.035):
-        torus(p, 0.024, 0.0035, loc=(x, 0, 0.025), rot=(math.pi / 2, 0, 0), mat=m)
-        cylinder(p, 0.023, 0.002, loc=(x, 0.001, 0.025), rot=(math.pi / 2, 0, 0), mat=glass(), bevel=0)
-        tube(p, (x * 1.7, 0, 0.03), (x * 1.75, 0.13, 0.02), 0.0025, mat=m)
-    torus(p, 0.012, 0.003, loc=(0, 0, 0.035), rot=(math.pi / 2, 0, 0), angle=math.pi, mat=m)
+def sketchbook(c, roles, rng):
+    """An open sketchbook with a street drawn across both pages."""
+    p = Part("sketchbook")
+    box(p, (0.44, 0.3, 0.012), mat=clay(c, 0.7), bevel=0.003)
+
+    def page(first):
+        def draw(s):
+            s.rect(0, 0, 1, 1, "#fbfaf4")
+            s.rect(0.04, 0.45, 0.96, 0.9, "#e3edf1")  # a wash of sky
+            s.rect(0, 0.28, 1, 0.3, "#9a9890")
+            row = ((0.12, 0.5, "#d9c9a8", "#6d6a66"), (0.38, 0.42, "#cfd6d9", "#8a5a4a"), (0.66, 0.55, "#e3d7c3", "#5f6b73"),
+                   (0.9, 0.45, "#d6c2b0", "#6d6a66")) if first else \
+                ((0.1, 0.45, "#cfd6d9", "#6d6a66"), (0.36, 0.55, "#d9c9a8", "#5f6b73"), (0.62, 0.4, "#e3d7c3", "#8a5a4a"))
+            for u, size, wall, roof in row:
+                s.house(u, 0.3, size * 0.62, wall, roof, window="#8fa6b3")
+            if not first:
+                s.tree(0.84, 0.3, 0.32, "#7d9a5a")
+            s.rect(0.08, 0.12, 0.6, 0.135, mix(roles["accent"], "#ffffff", 0.3))
+        return draw
+    _plan_sheet(p, 0.205, 0.28, roles, page(True), loc=(-0.107, 0, 0.012))
+    _plan_sheet(p, 0.205, 0.28, roles, page(False), loc=(0.107, 0, 0.012))
+    pencil = Part("pencil")
+    cylinder(pencil, 0.004, 0.16, rot=(0, math.pi / 2, 0), mat=shine("#2b2b2b", 0.4), bevel=0.001, steps=6)
+    p.attach(pencil, loc=(0.05, -0.19, 0.004), rot=(0, 0, 0.2))
     return p
 
 
