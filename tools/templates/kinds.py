@@ -832,8 +832,8 @@ def fitness(name, v):
             page("classes.htm", "Timetable", [
                 head("Class timetable", "Book through the members’ app or at the desk."),
                 ("table", dict(head=["Time", "Monday", "Wednesday", "Friday", "Saturday"], rows=[
-                    ("6am", "Strength", "Conditioning", "Strength", "–"), ("12.30pm", "Conditioning", "Strength", "Conditioning", "–"),
-                    ("6pm", "Strength", "Running club", "Strength", "–"), ("9am", "–", "–", "–", "Team workout")])),
+                    ("6am", "Strength", "Conditioning", "Strength", "–"), ("9am", "–", "–", "–", "Team workout"),
+                    ("12.30pm", "Conditioning", "Strength", "Conditioning", "–"), ("6pm", "Strength", "Running club", "Strength", "–")])),
             ]),
             page("join.htm", "Join", [
                 head("Memberships", "Start with a free week. No joining fee, cancel with a month’s notice."),
@@ -881,7 +881,7 @@ def shop(name, v):
                 head("All products", "Prices include VAT."),
                 ("cards", dict(items=goods(
                     ("Willow teapot", "£48", "In terracotta or a dark brown glaze."),
-                    ("Breakfast mug", "£18", "Three glazes; each one is a little different."),
+                    ("Breakfast mug", "£18", "Two glazes; each one is a little different."),
                     ("Brass desk lamp", "£95", "With a dark brown or a terracotta shade."),
                     ("Bud vase", "£22", "For one stem or three, from the same kiln as the teapots."),
                     ("Linen cushion", "£38", "Washed Somerset linen, feather-filled."),
@@ -1445,7 +1445,7 @@ KINDS = [
          ]),
     # block 7: shops and trades
     dict(key="shop", build=shop, phrase="an online shop with products and prices, a basket and a maker page",
-         names=["Tanner's Yard", "Kiln and Loom", "Makers of Frome", "Hearth Goods"], looks=[
+         names=["Tanner’s Yard", "Kiln and Loom", "Makers of Frome", "Hearth Goods"], looks=[
              L(colours="oat and clay", bg="#faf6f0", ink="#2e2620", accent="#a4532f", soft="#efe5d8", deep="#2e2620", head="ebgaramond", body="humanist",
                hero="editorial", header="centred", cards="plain", radius="4px", btn_radius="2px", pic_radius="4px", head_weight="400", h1_max="4.8rem", mark="arch", mark_shape="circle"),
              L(colours="white and bottle green", bg="#ffffff", ink="#1d2620", accent="#1f6b4a", soft="#eef4f0", deep="#1d2620", head="manrope", body="sans",

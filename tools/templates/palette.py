@@ -105,6 +105,14 @@ def derive(look):
     p["foot_line"] = mix(p["foot_text"], p["foot_bg"], 0.75)
     p["cta_bg"] = deep if look.get("cta", "deep") == "deep" else p["accent"]
     p["cta_text"] = readable(mix(soft, "#ffffff", 0.7), [p["cta_bg"]])
+    # The band's button is its text colour turned over, unless that is a mid grey, which on a dark
+    # band reads as a disabled button: then the accent, where it stands out from the band.
+    r, g, b = rgb(p["cta_text"])
+    grey = max(r, g, b) - min(r, g, b) < 24 and max(r, g, b) < 220
+    if grey and p["cta_bg"] != p["accent"] and contrast(p["accent"], p["cta_bg"]) >= UI_CONTRAST:
+        p["cta_btn"], p["cta_btn_text"] = p["accent"], p["on_accent"]
+    else:
+        p["cta_btn"], p["cta_btn_text"] = p["cta_text"], p["cta_bg"]
     p["code_bg"] = mix(deep, "#000000", 0.35)
     p["code_text"] = readable("#f1f1ee", [p["code_bg"]])
     p["overlay_base"] = mix(deep, "#000000", 0.4)
@@ -128,7 +136,7 @@ TEXT_PAIRS = [
     ("text", "bg"), ("text", "surface"), ("text", "card_bg"), ("muted", "bg"), ("muted", "surface"),
     ("muted", "card_bg"), ("link", "bg"), ("link", "surface"), ("link", "card_bg"), ("on_accent", "accent"),
     ("head_text", "head_bg"), ("hero_text", "hero_bg"), ("foot_text", "foot_bg"), ("cta_text", "cta_bg"),
-    ("code_text", "code_bg"), ("text", "field_bg"), ("hero_btn_text", "hero_btn"),
+    ("code_text", "code_bg"), ("text", "field_bg"), ("hero_btn_text", "hero_btn"), ("cta_btn_text", "cta_btn"),
 ]
 
 

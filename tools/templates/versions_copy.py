@@ -151,7 +151,11 @@ VERSIONS["consulting"] = [
                    actions=[("Book a planning call", "contact.htm"), ("Services and fees", "services.htm")],
                    caption="Clients export to 31 countries between them."),
          sub=[("Strategy day", "Market choice day"),
-              ("Finance health check", "Export readiness check"), ("Do you work outside Yorkshire?", "Do you work outside Northern Ireland?")],
+              ("Finance health check", "Export readiness check"), ("Do you work outside Yorkshire?", "Do you work outside Northern Ireland?"),
+              ("Cash flow, pricing and margins reviewed, with the three changes that matter most.",
+               "Pricing, labelling, customs and payment terms checked before the first order ships."),
+              ("A focused day with your leadership team that ends in a one-page plan everyone agrees on.",
+               "A day with your leadership team choosing the market to open first, ending in a one-page plan.")],
          prices=1.05,
          sections={
              ("services.htm", "cards"): dict(items=[
@@ -1788,9 +1792,9 @@ VERSIONS["fitness"] = [
                                                                      ("38", "members at national meets"), ("52", "club records set")]),
              ("classes.htm", "page_head"): dict(title="Coaching sessions", intro="Sessions run in twelve-week blocks; each has four lifters and one coach."),
              ("classes.htm", "table"): dict(head=["Time", "Monday", "Tuesday", "Thursday", "Saturday"], rows=[
-                 ("7am", "Squat and bench", "–", "Deadlift", "–"), ("12pm", "–", "Technique clinic", "–", "–"),
-                 ("6pm", "Squat and bench", "Deadlift", "Squat and bench", "–"), ("7.30pm", "Deadlift", "Squat and bench", "Competition prep", "–"),
-                 ("10am", "–", "–", "–", "Open platform")]),
+                 ("7am", "Squat and bench", "–", "Deadlift", "–"), ("10am", "–", "–", "–", "Open platform"),
+                 ("12pm", "–", "Technique clinic", "–", "–"), ("6pm", "Squat and bench", "Deadlift", "Squat and bench", "–"),
+                 ("7.30pm", "Deadlift", "Squat and bench", "Competition prep", "–")]),
              ("join.htm", "page_head"): dict(title="Coaching and prices", intro="Start with a free assessment. Twelve-week blocks, no joining fee."),
              ("join.htm", "form"): dict(title="Book a free assessment", button="Book assessment", fields=[
                  ("text", "Your name", "name"), ("email", "Email address", "email"), ("tel", "Mobile number", "tel"),
@@ -1817,8 +1821,9 @@ VERSIONS["fitness"] = [
              ("home", "stats"): dict(title="Since 2020", items=[("850", "women coached"), ("8", "women per class at most"),
                                                                 ("30", "classes a week"), ("5", "women coaches")]),
              ("classes.htm", "table"): dict(head=["Time", "Monday", "Tuesday", "Thursday", "Saturday"], rows=[
-                 ("6.30am", "Barbell basics", "Kettlebells", "Barbell basics", "–"), ("9.30am", "Mum and baby strength", "Strength over 50", "Mum and baby strength", "–"),
-                 ("6.30pm", "Kettlebells", "Barbell basics", "Strength over 50", "–"), ("9am", "–", "–", "–", "Open gym with a coach")]),
+                 ("6.30am", "Barbell basics", "Kettlebells", "Barbell basics", "–"), ("9am", "–", "–", "–", "Open gym with a coach"),
+                 ("9.30am", "Mum and baby strength", "Strength over 50", "Mum and baby strength", "–"),
+                 ("6.30pm", "Kettlebells", "Barbell basics", "Strength over 50", "–")]),
              ("join.htm", "form"): dict(title="Book your free week", fields=[
                  ("text", "Your name", "name"), ("email", "Email address", "email"), ("tel", "Mobile number", "tel"),
                  ("select", "Experience", "experience", ["New to training", "Back after a baby", "Some experience"])])},
@@ -1843,8 +1848,9 @@ VERSIONS["fitness"] = [
                                                                  ("60", "classes a week"), ("120", "training stations")]),
              ("classes.htm", "page_head"): dict(title="Class times", intro="Classes are included in every membership; book a bike or a mat in the app."),
              ("classes.htm", "table"): dict(head=["Time", "Monday", "Wednesday", "Friday", "Sunday"], rows=[
-                 ("6am", "Spin", "HIIT", "Spin", "–"), ("12.30pm", "Circuits", "Core", "Circuits", "–"),
-                 ("6pm", "HIIT", "Spin", "Boxfit", "–"), ("7.15pm", "Yoga", "Barbell basics", "Yoga", "–"), ("10am", "–", "–", "–", "Stretch and mobility")]),
+                 ("6am", "Spin", "HIIT", "Spin", "–"), ("10am", "–", "–", "–", "Stretch and mobility"),
+                 ("12.30pm", "Circuits", "Core", "Circuits", "–"), ("6pm", "HIIT", "Spin", "Boxfit", "–"),
+                 ("7.15pm", "Yoga", "Barbell basics", "Yoga", "–")]),
              ("join.htm", "page_head"): dict(title="Memberships", intro="Monthly, no contract and no joining fee. Start with a free week."),
              ("join.htm", "form"): dict(fields=[
                  ("text", "Your name", "name"), ("email", "Email address", "email"), ("tel", "Mobile number", "tel"),
@@ -2157,7 +2163,7 @@ VERSIONS["florist"] = [
                  "Two acres on the south slope above the Tyne, farmed without peat or pesticides since 2016.",
                  "We cut between five and seven in the morning, when the stems are full of water, and the flowers are in the shop by nine.",
              ]),
-             ("flowers.htm", "page_head"): dict(title="Flowers from the farm", intro="From the farm. Prices include delivery within ten miles of Hexham."),
+             ("flowers.htm", "page_head"): dict(title="Flowers from the farm", intro="Cut on the morning we deliver. Prices include delivery within ten miles of Hexham."),
              ("flowers.htm", "priced"): dict(groups=[
                  ("From the farm", [("Sweet pea bunch", "£14", "June to August"), ("Dahlia bunch", "£28", "August to October"), ("Jam jar posy", "£15"), ("Farm bucket", "£45")]),
                  ("Flower subscriptions", [("A bunch a week for four weeks", "£100"), ("A bunch a month for a year", "£300")]),
