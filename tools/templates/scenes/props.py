@@ -4495,7 +4495,7 @@ def detached(c, roles, rng):
     for x in (-0.062, 0.062):
         box(g, (0.11, 0.012, 0.1), loc=(x, -0.12, 0), mat=clay("#f4f1ea", 0.5), bevel=0.003)
     p.attach(g, loc=(w / 2 + 0.14, 0.01, 0))
-    box(p, (0.26, 0.22, 0.01), loc=(w / 2 + 0.14, -0.22, 0), mat=clay("#d9d2c4", 0.9), bevel=0.003)
+    box(p, (0.26, 0.22, 0.013), loc=(w / 2 + 0.14, -0.22, 0), mat=clay("#d9d2c4", 0.9), bevel=0.003)  # above the lawn, not level
     _lawn(p, 0.9, 0.6, loc=(0.1, -0.06, 0))
     return p
 
@@ -4609,7 +4609,7 @@ def barn(c, roles, rng):
           loc=(0, -d / 2 + 0.001, 0.0), mat=glass_m, bevel=0.001)
     for x in (-0.04, 0.0, 0.04):
         box(p, (0.006, 0.012, 0.2), loc=(x, -d / 2 - 0.003, 0), mat=clay("#1c1a19", 0.6), bevel=0.001)
-    box(p, (0.4, 0.16, 0.01), loc=(0, -d / 2 - 0.1, 0), mat=clay(c or "#d9d2c4", 0.8), bevel=0.003)
+    box(p, (0.4, 0.16, 0.013), loc=(0, -d / 2 - 0.1, 0), mat=clay(c or "#d9d2c4", 0.8), bevel=0.003)  # above the lawn, not level
     _lawn(p, 0.7, 0.85, loc=(0, -0.08, 0))
     return p
 
