@@ -33,6 +33,10 @@ def _linear(c):
     return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
 
 
+def _rgba(colour):
+    return tuple(_linear(c) for c in hex_rgb(colour)) + (1.0,)
+
+
 _materials = {}
 
 
@@ -44,7 +48,7 @@ def material(colour, rough=0.55, metal=0.0, glass=False, emit=0.0, sheen=0.0, ba
     mat = bpy.data.materials.new("m%d" % len(_materials))
     mat.use_nodes = True
     bsdf = mat.node_tree.nodes["Principled BSDF"]
-    rgba = tuple(_linear(c) for c in hex_rgb(colour)) + (1.0,)
+    rgba = _rgba(colour)
     bsdf.inputs["Base Color"].default_value = rgba
     bsdf.inputs["Roughness"].default_value = rough
     bsdf.inputs["Metallic"].default_value = metal
@@ -71,9 +75,9 @@ def _crust(mat, colour):
     links.new(geometry.outputs["Normal"], up.inputs["Vector"])
     ramp = nodes.new("ShaderNodeValToRGB")
     ramp.color_ramp.elements[0].position = 0.1
-    ramp.color_ramp.elements[0].color = tuple(_linear(c) for c in hex_rgb(mix(colour, "#f1d9a6", 0.45))) + (1.0,)
+    ramp.color_ramp.elements[0].color = _rgba(mix(colour, "#f1d9a6", 0.45))
     ramp.color_ramp.elements[1].position = 0.9
-    ramp.color_ramp.elements[1].color = tuple(_linear(c) for c in hex_rgb(mix(colour, "#5e3212", 0.4))) + (1.0,)
+    ramp.color_ramp.elements[1].color = _rgba(mix(colour, "#5e3212", 0.4))
     links.new(up.outputs["Z"], ramp.inputs["Fac"])
     noise = nodes.new("ShaderNodeTexNoise")
     noise.inputs["Scale"].default_value = 25.0
@@ -295,7 +299,7 @@ def studio(wall, floor, light=1.0, warm=0.0, floor_only=False, wall_y=1.5):
     world = bpy.data.worlds.new("world")
     world.use_nodes = True
     bg = world.node_tree.nodes["Background"]
-    bg.inputs["Color"].default_value = tuple(_linear(c) for c in hex_rgb(mix(wall, "#ffffff", 0.5))) + (1,)
+    bg.inputs["Color"].default_value = _rgba(mix(wall, "#ffffff", 0.5))
     bg.inputs["Strength"].default_value = 0.35 * light
     scene.world = world
 
@@ -339,7 +343,7 @@ def sky(colour, strength=1.0):
     world = bpy.data.worlds.new("world")
     world.use_nodes = True
     bg = world.node_tree.nodes["Background"]
-    bg.inputs["Color"].default_value = tuple(_linear(c) for c in hex_rgb(colour)) + (1,)
+    bg.inputs["Color"].default_value = _rgba(colour)
     bg.inputs["Strength"].default_value = strength
     bpy.context.scene.world = world
 

@@ -4184,13 +4184,18 @@ def glasses(c, roles, rng):
     return p
 
 
-def _plan_sheet(part, w, h, roles, draw, loc=(0, 0, 0), turn=0.0):
+def _plan_sheet(part, w, h, draw, loc=(0, 0, 0)):
     """A sheet of drawing paper lying flat, with a drawing on it."""
     sheet = Part("sheet")
     box(sheet, (w, h, 0.002), mat=clay("#f8f6ef", 0.8), bevel=0)
     draw(_Sheet(sheet, w - 0.03, h - 0.03, 0.002))
-    part.attach(sheet, loc=loc, rot=(0, 0, turn))
-    return sheet
+    part.attach(sheet, loc=loc)
+
+
+def _pencil(part, length, loc, turn):
+    pencil = Part("pencil")
+    cylinder(pencil, 0.004, length, rot=(0, math.pi / 2, 0), mat=shine("#2b2b2b", 0.4), bevel=0.001, steps=6)
+    part.attach(pencil, loc=loc, rot=(0, 0, turn))
 
 
 @prop
@@ -4211,10 +4216,8 @@ def siteplan(c, roles, rng):
             s.disc(u, v, r, "#4f7d3c")
             s.disc(u + r * 0.2, v + r * 0.3, r * 0.45, "#6f9a44")
         s.rect(0.78, 0.62, 0.88, 0.72, c)
-    _plan_sheet(p, 0.42, 0.3, roles, draw)
-    pencil = Part("pencil")
-    cylinder(pencil, 0.004, 0.17, rot=(0, math.pi / 2, 0), mat=shine("#2b2b2b", 0.4), bevel=0.001, steps=6)
-    p.attach(pencil, loc=(0.1, -0.08, 0.006), rot=(0, 0, 0.5))
+    _plan_sheet(p, 0.42, 0.3, draw)
+    _pencil(p, 0.17, (0.1, -0.08, 0.006), 0.5)
     return p
 
 
@@ -4238,11 +4241,9 @@ def sketchbook(c, roles, rng):
                 s.tree(0.84, 0.3, 0.32, "#7d9a5a")
             s.rect(0.08, 0.12, 0.6, 0.135, mix(roles["accent"], "#ffffff", 0.3))
         return draw
-    _plan_sheet(p, 0.205, 0.28, roles, page(True), loc=(-0.107, 0, 0.012))
-    _plan_sheet(p, 0.205, 0.28, roles, page(False), loc=(0.107, 0, 0.012))
-    pencil = Part("pencil")
-    cylinder(pencil, 0.004, 0.16, rot=(0, math.pi / 2, 0), mat=shine("#2b2b2b", 0.4), bevel=0.001, steps=6)
-    p.attach(pencil, loc=(0.05, -0.19, 0.004), rot=(0, 0, 0.2))
+    _plan_sheet(p, 0.205, 0.28, page(True), loc=(-0.107, 0, 0.012))
+    _plan_sheet(p, 0.205, 0.28, page(False), loc=(0.107, 0, 0.012))
+    _pencil(p, 0.16, (0.05, -0.19, 0.004), 0.2)
     return p
 
 
