@@ -1,0 +1,122 @@
+"""How each named person in the templates is modelled for their portrait: skin, hair
+and what they wear, so a team reads as the people its names and roles describe.
+
+Plain Python, shared by the render script (which builds the figure) and the
+manifest (which names the file); the clothes take the site's own colours.
+"""
+import re
+
+SKIN = {"fair": "#f3cdb2", "light": "#e9b993", "medium": "#cf9a6f", "olive": "#b98459",
+        "brown": "#91603f", "deep": "#5f3b28"}
+HAIR = {"black": "#1c1613", "dark": "#3a2619", "brown": "#6b4428", "auburn": "#8c3f20", "ginger": "#b8642e",
+        "blonde": "#d0ac6c", "grey": "#a8a5a1", "white": "#e2dfda"}
+STYLES = {"short", "crop", "bald", "curly", "bob", "long", "bun", "ponytail"}
+NECKS = ("crew", "collar", "plain")
+GLASSES = "#2b2522"
+
+# name: "skin style hair [glasses] [beard]"
+FACES = {
+    "Helen Marsh": "fair bob grey glasses",
+    "David Osei": "deep crop black",
+    "Sofia Brennan": "light long auburn",
+    "Gemma Rowe": "fair bob blonde",
+    "Callum Reid": "fair short ginger beard",
+    "Aisha Khan": "olive long black",
+    "Philippa Grant": "fair bun white glasses",
+    "Martin Achebe": "deep bald black glasses",
+    "Lucy Fenwick": "light ponytail brown",
+    "Niall Quinn": "fair short dark",
+    "Hannah Wu": "light bob black",
+    "Maya Lund": "fair long blonde",
+    "Ollie Grant": "light curly brown",
+    "Rosa Ibe": "brown curly black",
+    "Isla Baird": "fair bun ginger",
+    "Tomasz Nowak": "fair short blonde beard",
+    "Kemi Adeyemi": "deep bun black",
+    "Jo Pritchard": "light bob grey",
+    "Amir Haddad": "olive short black beard",
+    "Elena Rossi": "medium long dark",
+    "Megan Price": "fair long brown",
+    "Dylan Morgan": "light short dark glasses",
+    "Sara Lewis": "light ponytail blonde",
+    "Nadia Rahman": "medium long black glasses",
+    "Joe Whitaker": "fair short brown beard",
+    "Will Harcourt": "fair short blonde",
+    "Nia Osei": "deep curly black",
+    "Jordan Bailey": "brown crop black",
+    "Priya Mistry": "medium ponytail black",
+    "Hattie Cole": "fair bob auburn",
+    "Ben Mayhew": "light curly dark glasses",
+    "Dr Ruth Abara": "deep bob black glasses",
+    "Gareth Price": "fair bald grey beard",
+    "Lin Chen": "light bun black",
+    "Dr Ama Boateng": "deep curly black",
+    "Rob Ellery": "fair short grey glasses",
+    "Sian Howells": "fair ponytail brown",
+    "Dr Nell Harrow": "fair bob white glasses",
+    "Tom Aldous": "light short brown beard",
+    "Priya Nair": "medium long black",
+    "Megan Pryce": "fair ponytail ginger",
+    "Dafydd Rees": "light short dark beard",
+    "Dr Sara Lloyd": "fair long brown",
+    "Dr Aisha Patel": "medium long black",
+    "Dr Mark Evans": "fair short brown glasses",
+    "Jo Hughes": "fair ponytail blonde",
+    "Dr Chidi Okafor": "deep crop black glasses",
+    "Dr Rachel Green": "fair bob brown",
+    "Tasha Bell": "brown bun black",
+    "Dr Sophie Laurent": "light bun brown glasses",
+    "Dr James Oduya": "deep bald black beard",
+    "Mina Farah": "olive long dark",
+    "Dr Hannah Moss": "fair long blonde glasses",
+    "Dr Ravi Shah": "medium short black",
+    "Jen Walsh": "fair bob ginger",
+    "Margaret Ellis": "fair bob white glasses",
+    "Kwame Asante": "deep short black glasses",
+    "Beth Morgan": "light ponytail brown",
+    "Marcia Grant": "brown bun grey glasses",
+    "Imran Qureshi": "olive short black beard",
+    "Jess Lowe": "fair curly auburn",
+    "Ann Pritchard": "fair bob grey",
+    "Tom Evans": "fair bald grey glasses",
+    "Rosa Lind": "fair long blonde",
+    "Peter Wade": "fair short white beard",
+    "Joy Mensah": "deep bob black",
+    "Luke Barnes": "light short brown",
+    "Isla MacLeod": "fair long auburn",
+    "Rhona Campbell": "fair bob dark glasses",
+    "Eilidh Fraser": "fair ponytail ginger",
+    "Morven Reid": "light bun brown",
+}
+
+
+def slug(name):
+    return re.sub(r"[^a-z0-9]+", "-", name.lower()).strip("-")
+
+
+def slot(name):
+    return "face-" + slug(name)
+
+
+def face(name, clothes, index):
+    """The figure for one person; index (their place in the team) varies the neckline."""
+    if name not in FACES:
+        raise KeyError("no face for %s: add one to scenes/faces.py" % name)
+    words = FACES[name].split()
+    skin, style, hair = words[:3]
+    return dict(skin=SKIN[skin], hair=style, hair_colour=HAIR[hair], clothes=clothes,
+                neck=NECKS[index % len(NECKS)] if "beard" not in words else "collar", collar="#f4f1ea",
+                glasses=GLASSES if "glasses" in words else "", beard="beard" in words)
+
+
+def people(content, cv_portrait=True):
+    """The people a site shows with a portrait, in page order: each team member, and a CV's owner
+    where the CV's layout has room for one."""
+    found = []
+    for page in content["pages"]:
+        for kind, section in page["sections"]:
+            if kind == "people":
+                found += [item[0] for item in section["items"]]
+            elif kind == "cv" and cv_portrait:
+                found.append(content["name"])
+    return list(dict.fromkeys(found))
