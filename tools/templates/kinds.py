@@ -105,11 +105,12 @@ def agency(name, v):
                               actions=[("See our work", "work.htm"), ("Start a project", "contact.htm")],
                               picture=(["megaphone", "rocket"], "Illustration of a megaphone and a rocket taking off"),
                               caption="Shapes and colours from a start-up’s launch campaign.")),
-                ("features", dict(title="What we do", items=[
+                ("showcase", dict(title="Recent work", source="work.htm", count=4, more=("See all our work", "work.htm"))),
+                ("features", dict(alt=True, title="What we do", items=[
                     ("Brand identity", "Names, logos and the rules that keep them consistent."),
                     ("Websites", "Fast, accessible sites your team can update without us."),
                     ("Campaigns", "Launches, posters and social films with one clear idea.")])),
-                ("stats", dict(alt=True, title="Eight people, twelve years", items=[("60+", "brands launched"), ("14", "design awards"),
+                ("stats", dict(title="Eight people, twelve years", items=[("60+", "brands launched"), ("14", "design awards"),
                                                                                       ("95%", "projects on time"), ("8", "people in the studio")])),
                 ("cta", dict(title="Have a project in mind?", text="Tell us what you are planning and we will send ideas, a timeline and a price within a week.",
                              button="Start a project", href="contact.htm")),
@@ -391,6 +392,7 @@ def photographer(name, v):
                     ("Weddings", "From getting ready to the first dance.", None, None),
                     ("Families", "An hour outdoors at a place you love.", None, None),
                     ("Celebrations", "Birthdays, christenings and parties.", None, None)])),
+                ("showcase", dict(alt=True, title="From recent sessions", source="gallery.htm", count=4, more=("See the galleries", "gallery.htm"))),
                 ("quotes", dict(alt=True, items=[("We forgot she was there – and then saw the photos and cried.", "Ellie and Ben, married 2024", "person-8"),
                                                  ("The only family photos where all four of us look happy.", "The Okafors", "person-1")])),
             ]),
@@ -468,6 +470,35 @@ def band(name, v):
 
 # ---------------------------------------------------------------- block 4: words
 
+# The archive's older posts, text only, one list per version (newest first).
+EARLIER_POSTS = [
+    [("The South Downs Way in four short days", "2025-02-14", "14 February 2025", "A hundred miles of chalk, split into days a beginner can manage."),
+     ("Winter walking: what changes after October", "2025-01-20", "20 January 2025", "Shorter days, longer socks and why a flask beats a café."),
+     ("Hadrian’s Wall from end to end", "2024-11-03", "3 November 2024", "Eighty-four miles of Roman engineering, and every milecastle counted."),
+     ("Five pubs worth a detour on the Cotswold Way", "2024-10-12", "12 October 2024", "Fires, cask ale and a welcome for muddy boots."),
+     ("Boots: three pairs, two years, one verdict", "2024-09-01", "1 September 2024", "What lasted, what leaked and what I would buy again."),
+     ("Pembrokeshire’s coast path in a long weekend", "2024-07-28", "28 July 2024", "Seals, sea pinks and the steepest steps in Wales.")],
+    [("The night train to Penzance", "2025-02-08", "8 February 2025", "A cabin, a bacon roll and the sea at breakfast."),
+     ("Island hopping in the Outer Hebrides by bus", "2025-01-11", "11 January 2025", "Lewis to Barra in five days, with the ferries timed to the minute."),
+     ("The Cambrian Coast line, Machynlleth to Pwllheli", "2024-12-02", "2 December 2024", "Estuaries, castles and a train that runs along the beach."),
+     ("How to plan a railway holiday without a car", "2024-10-20", "20 October 2024", "Bases, day trips and the timetables that make it work."),
+     ("Ferry to the Isles of Scilly in October", "2024-10-05", "5 October 2024", "Two and three-quarter hours of swell, then the calmest islands in England."),
+     ("Settle to Carlisle in the snow", "2024-08-30", "30 August 2024", "Ribblehead, Dent and the highest main-line station in England.")],
+    [("The Bob Graham Round, attempt one", "2025-02-22", "22 February 2025", "Forty-two summits planned, twenty-nine reached, one lesson learned."),
+     ("Night running on Skiddaw", "2025-01-31", "31 January 2025", "Head torches, hail and a very bright moon."),
+     ("Five fell races for your first season", "2024-12-14", "14 December 2024", "Short, friendly and with tea at the finish."),
+     ("Shoes for wet grass and loose scree", "2024-11-09", "9 November 2024", "Four pairs tested on the same muddy loop."),
+     ("The Fairfield Horseshoe in cloud", "2024-10-06", "6 October 2024", "Navigation practice I did not ask for."),
+     ("Recovering from a twisted ankle", "2024-08-18", "18 August 2024", "Six weeks off the fells, and what helped.")],
+    [("Stick Man trail at Wyre Forest", "2025-02-05", "5 February 2025", "A picture book trail with a café and a play area at the end."),
+     ("Pushchair walks along the Severn", "2025-01-18", "18 January 2025", "Flat, paved and with ducks to feed."),
+     ("The best Shropshire walks for under-fives", "2024-12-07", "7 December 2024", "Six routes under two miles, all with somewhere warm."),
+     ("Autumn leaf hunt at Attingham Park", "2024-10-26", "26 October 2024", "Conkers, deer and a walled garden."),
+     ("How we get a four-year-old up a hill", "2024-09-21", "21 September 2024", "Snacks, stories and a summit reward."),
+     ("Beach walks at Barmouth", "2024-08-10", "10 August 2024", "Sand, rock pools and the bridge over the estuary.")],
+]
+
+
 def blog(name, v):
     posts = [
         dict(title="Twelve miles of the Ridgeway in one day", href="post.htm", iso="2025-05-18", date="18 May 2025",
@@ -481,7 +512,7 @@ def blog(name, v):
         name=name, tagline="Walking Britain one path at a time",
         description="%s: a walking and travel journal about Britain’s long-distance paths." % name,
         blurb="A walking journal: long-distance paths, small towns and where to get a good cup of tea.",
-        contact=contact(["Written from Oxford"], "01632 960 157", "write@example.org", "Say hello"),
+        contact=contact(["Written from Oxford"], None, "write@example.org", "Say hello"),
         pages=[
             page("home", "Journal", [
                 ("hero", dict(eyebrow="A walking journal", title="Walking Britain, one path at a time",
@@ -505,7 +536,9 @@ def blog(name, v):
             ]),
             page("archive.htm", "Archive", [
                 head("Archive", "Every post, newest first."),
-                ("posts", dict(items=posts)),
+                ("posts", dict(title="Latest posts", items=posts)),
+                ("posts", dict(title="Earlier posts", items=[dict(title=t, href="post.htm", iso=iso, date=date, excerpt=text)
+                                                            for t, iso, date, text in EARLIER_POSTS[v]])),
             ]),
             page("about.htm", "About", [
                 head("About me", "I walk, I write, I drink a lot of tea."),
@@ -553,6 +586,36 @@ def podcast(name, v):
         ])
 
 
+# The reference beyond the options table, one list per version: (anchor, heading, body).
+REFERENCE_PARTS = [
+    [("rules", "Rule file", "<p>One rule a line: a pattern, an arrow and a folder. The first rule that matches a file wins; "
+      "lines starting with <code>#</code> are notes.</p><pre><code>*.pdf      -&gt; Documents\n*.jpg *.png -&gt; Pictures\ninvoice-*  -&gt; Documents/Invoices</code></pre>"),
+     ("patterns", "Patterns", "<p><code>*</code> matches any run of characters, <code>?</code> one character and <code>[abc]</code> "
+      "one of those listed. Patterns ignore case unless the rule file starts with <code>case: exact</code>.</p>"),
+     ("exit", "Exit codes", "<p><code>0</code> everything was filed; <code>1</code> some files matched no rule and were left; "
+      "<code>2</code> the rule file could not be read.</p>")],
+    [("folders", "Folder patterns", "<p><code>--folders</code> takes any mix of <code>{year}</code>, <code>{month}</code>, "
+      "<code>{monthname}</code>, <code>{day}</code> and <code>{camera}</code>. <code>{year}/{monthname}</code> gives "
+      "<code>2025/March</code>.</p>"),
+     ("dates", "Which date is used", "<p>The date the photo was taken, from the camera's own record. Where there is none "
+      "(screenshots, some messaging apps), the file's date is used and the photo is marked in the summary.</p>"),
+     ("duplicates", "Duplicates", "<p>Two files are likely duplicates when their pictures match, whatever their names. The "
+      "second is put in the duplicates folder, never deleted, so you can check before removing it.</p>")],
+    [("structure", "Structure file", "<p>One line a folder, indented under its parent, with the kinds of document it takes "
+      "after a colon.</p><pre><code>Clients\n  Contracts: *contract*, *agreement*\n  Invoices: invoice-*\nHR: *payslip*, *holiday*</code></pre>"),
+     ("names", "Naming", "<p>With <code>--rename</code>, files take the form <code>2025-03-14 Client - Title.pdf</code>. "
+      "Nothing is renamed twice, and the old name is kept in the file's notes.</p>"),
+     ("notices", "Notices", "<p>Each person gets one email a day listing where their new files went, and none on days "
+      "when nothing of theirs was filed.</p>")],
+    [("config", "The .neatline file", "<p>Rules in plain text, checked into the repository beside the code.</p>"
+      "<pre><code>remove build/ older-than 7d\nrotate logs/*.log keep 5\nmove downloads/*.zip -&gt; vendor/</code></pre>"),
+     ("exit", "Exit codes", "<p><code>0</code> nothing to do or all done; <code>1</code> with <code>--check</code>, something "
+      "needs cleaning; <code>2</code> the rules could not be read; <code>3</code> a file could not be moved.</p>"),
+     ("ci", "In continuous integration", "<p>Run <code>neatline clean --check</code> as a step: it changes nothing and fails "
+      "the build when a stray file would have been removed.</p>")],
+]
+
+
 def docs(name, v):
     intro_parts = [
         ("install", "Install", "<p>Download the installer for your system and run it. No administrator rights are needed.</p>"
@@ -566,7 +629,7 @@ def docs(name, v):
         name=name, tagline="Documentation",
         description="%s: guides and reference for a small file-organising tool." % name,
         blurb="Guides and reference for a small open-source tool that keeps folders tidy.",
-        contact=contact(["Maintained by volunteers"], "01632 960 388", "docs@example.org", "Project"),
+        contact=contact(["Maintained by volunteers"], None, "docs@example.org", "Project"),
         pages=[
             page("home", "Start", [
                 ("hero", dict(eyebrow="Version 3.2", title="Keep your folders tidy, automatically",
@@ -590,6 +653,7 @@ def docs(name, v):
                                      ("<code>--rules FILE</code>", "Read rules from FILE", "<code>rules.txt</code>"),
                                      ("<code>--undo</code>", "Put back everything the last run moved", "–"),
                                      ("<code>--quiet</code>", "Print only errors", "off")])),
+                ("docs", dict(parts=REFERENCE_PARTS[v])),
             ]),
             page("help.htm", "Help", [
                 head("Help", "Check the questions below first; they cover most problems."),
@@ -976,6 +1040,7 @@ def florist(name, v):
             ]),
             page("flowers.htm", "Flowers", [
                 head("Flowers and plants", "Prices include local delivery."),
+                ("showcase", dict(source="home", count=3)),
                 ("priced", dict(groups=[
                     ("Bunches", [("Market bunch", "£30"), ("Tulip armful", "£35", "March to May"), ("Rose posy", "£40")]),
                     ("Plants", [("Herb trio", "£15"), ("Patio rose", "£22"), ("Fruit tree, two years old", "£45")]),

@@ -44,6 +44,7 @@ SLOTS = {
     "square": ("1:1", (800, 800), (420, 420), "(min-width: 860px) 26rem, 90vw"),
     "tall": ("4:5", (600, 750), (480, 600), "(min-width: 900px) 40vw, 100vw"),
     "banner": ("2:1", (1440, 720), (1440, 720), "100vw"),
+    "face": ("1:1", (300, 300), (144, 144), "9rem"),
 }
 SIZES = {name: slot[1] for name, slot in SLOTS.items()}
 
@@ -82,8 +83,14 @@ def picture_note(size, count=1):
             % (what, ratio, sw, sh, fw, fh))
 
 
-PORTRAIT_NOTE = ("<!-- Portrait: the initials stand in for a photograph. To use one, put an img element with "
-                 "class avatar in place of the span: a square picture of at least 300 x 300 px, with alt text naming the person. -->")
+PORTRAIT_NOTE = ("<!-- Portraits: square, shown as a circle about 112 to 144 px across; use a picture of at least 300 x 300 px, "
+                 "with the face in the middle. To use your own, replace the file named in src and in srcset. The alt text stays "
+                 "empty, since the name beside the picture says who it is. -->")
+
+
+def tel(phone):
+    """The dialling form of a number as written: 01632 960 157 -> +441632960157."""
+    return re.sub(r"[^0-9+]", "", phone.replace("01632", "+441632"))
 
 
 def esc(text):
@@ -118,6 +125,7 @@ class Site:
         self.maps = {}  # file name in images/ -> seed of the street plan drawn after the pages
         self.renders = {}  # file name in images/ -> path of the render
         self.shapes = {}  # render name -> proportions of the first slot that shows it
+        self.faceless = []  # people shown by their initials, for want of a rendered portrait
         self.blocks = {"base", "header", "footer", "page-head"}
         self.pages = content["pages"]
         self.thanks = set()  # kinds of form the site has
@@ -135,6 +143,15 @@ class Site:
         cls = " ".join(c for c in ("pic pic-" + size, css_class) if c)
         loading = ' loading="lazy"' if lazy else ""
         return self.render(self.library.render_of(subjects[0]), size, cls, loading)
+
+    def face(self, name, size_class):
+        """The person's portrait, or their initials where none is rendered."""
+        entry = self.library.face_of(name) if self.library else None
+        if entry is None:
+            self.faceless.append(name)
+            return avatar(name, size_class)
+        # The name stands beside the portrait, so the picture itself says nothing more.
+        return self.render(dict(entry, alt=""), "face", "avatar " + size_class, ' loading="lazy"')
 
     def render(self, entry, size, cls, loading):
         self.shapes.setdefault(entry["name"], SLOTS[size][0])
@@ -192,6 +209,7 @@ def render_footer(site):
                               for p in site.pages if not p.get("hidden"))
     contact = c["contact"]
     lines = "<br>".join(contact["address"])
+    phone = '\n        <a href="tel:%s">%s</a><br>' % (tel(contact["phone"]), contact["phone"]) if contact["phone"] else ""
     return """<footer class="site-footer">
   <div class="wrap">
     <div class="foot-grid">
@@ -207,8 +225,7 @@ def render_footer(site):
       </nav>
       <div>
         <h2>{contact_title}</h2>
-        <p>{lines}<br>
-        <a href="tel:{tel}">{phone}</a><br>
+        <p>{lines}<br>{phone}
         <a href="mailto:{email}">{email}</a></p>
       </div>
     </div>
@@ -217,8 +234,7 @@ def render_footer(site):
 </footer>""".format(home=site.home_file(), name=c["name"], blurb=c["blurb"], pages=pages,
                     small_print=c.get("small_print") or "© %s%s All rights reserved." % (c["name"], "" if c["name"].endswith(".") else "."),
                     contact_title=contact.get("title", "Contact"), lines=lines,
-                    tel=re.sub(r"[^0-9+]", "", contact["phone"].replace("01632", "+441632")),
-                    phone=contact["phone"], email=contact["email"])
+                    phone=phone, email=contact["email"])
 
 
 # ---------------------------------------------------------------- sections
@@ -366,8 +382,9 @@ def render_gallery(site, s):
         caption = "<figcaption>%s</figcaption>" % pic[2] if len(pic) > 2 else ""
         items.append("<li><figure>%s%s</figure></li>" % (img, caption))
     four = " four" if len(items) in (4, 8) else ""
-    return section('%s\n    %s\n    <ul class="gallery%s">\n      %s\n    </ul>'
-                   % (head(s), picture_note("card", len(items)), four, "\n      ".join(items)), s)
+    more = '\n    <p class="more"><a class="btn ghost" href="%s">%s</a></p>' % (s["more"][1], s["more"][0]) if s.get("more") else ""
+    return section('%s\n    %s\n    <ul class="gallery%s">\n      %s\n    </ul>%s'
+                   % (head(s), picture_note("card", len(items)), four, "\n      ".join(items), more), s)
 
 
 def render_quotes(site, s):
@@ -390,7 +407,7 @@ def render_people(site, s):
     site.blocks.add("people")
     people = []
     for name, role, _portrait, text in s["items"]:
-        people.append('<div class="person">%s%s<p class="muted">%s</p><p>%s</p></div>' % (avatar(name, "large"), item_heading(s, name), role, text))
+        people.append('<div class="person">%s%s<p class="muted">%s</p><p>%s</p></div>' % (site.face(name, "large"), item_heading(s, name), role, text))
     return section("%s\n    %s\n    <div class=\"%s\">\n      %s\n    </div>"
                    % (head(s), PORTRAIT_NOTE, cols_class(len(people)), "\n      ".join(people)), s)
 
@@ -514,8 +531,8 @@ def render_contact(site, s):
     c = site.content["contact"]
     details = ['<dl class="details">']
     details.append("<dt>%s</dt><dd>%s</dd>" % (c.get("title", "Address"), "<br>".join(c["address"])))
-    details.append('<dt>Telephone</dt><dd><a href="tel:%s">%s</a></dd>'
-                   % (re.sub(r"[^0-9+]", "", c["phone"].replace("01632", "+441632")), c["phone"]))
+    if c["phone"]:
+        details.append('<dt>Telephone</dt><dd><a href="tel:%s">%s</a></dd>' % (tel(c["phone"]), c["phone"]))
     details.append('<dt>Email</dt><dd><a href="mailto:%s">%s</a></dd>' % (c["email"], c["email"]))
     details.append("</dl>")
     hours = ""
@@ -542,12 +559,14 @@ def render_prose(site, s):
 def render_posts(site, s):
     site.blocks.add("posts")
     items = []
+    pictured = [post for post in s["items"] if post.get("picture")]
     for post in s["items"]:
-        img = site.picture(post["picture"][0], post["picture"][1], "card")
+        img = site.picture(post["picture"][0], post["picture"][1], "card") if post.get("picture") else ""
         link = '<a href="%s">%s</a>' % (post["href"], post["title"])
-        items.append('<li class="post">%s<div>%s<time datetime="%s">%s</time><p>%s</p></div></li>'
-                     % (img, item_heading(s, link), post["iso"], post["date"], post["excerpt"]))
-    return section('%s\n    %s\n    <ul class="post-list">%s</ul>' % (head(s), picture_note("card", len(items)), "".join(items)), s)
+        items.append('<li class="post%s">%s<div>%s<time datetime="%s">%s</time><p>%s</p></div></li>'
+                     % ("" if img else " bare", img, item_heading(s, link), post["iso"], post["date"], post["excerpt"]))
+    note = "\n    " + picture_note("card", len(pictured)) if pictured else ""
+    return section('%s%s\n    <ul class="post-list">%s</ul>' % (head(s), note, "".join(items)), s)
 
 
 def render_article(site, s):
@@ -579,16 +598,21 @@ CV_LAYOUTS = {"minimal": "cv-left", "band": "cv-right", "editorial": "cv-stack",
               "centred": "cv-stack", "overlay": "cv-right"}
 
 
+def cv_portrait(look):
+    """Whether a CV in this look shows its owner's portrait (the side-column layouts do)."""
+    return CV_LAYOUTS[look["hero"]] in ("cv-left", "cv-right")
+
+
 def render_cv(site, s):
     site.blocks.add("cv")
     layout = CV_LAYOUTS[site.look["hero"]]
-    face = avatar(site.content["name"], "portrait")
     side = "".join("<section><h2>%s</h2><ul>%s</ul></section>" % (t, "".join("<li>%s</li>" % i for i in items)) for t, items in s["side"])
     blocks = []
     for title, entries in s["blocks"]:
         rows = "".join('<div class="cv-entry"><span class="when">%s</span><div><h3>%s</h3><p>%s</p></div></div>' % e for e in entries)
         blocks.append("<section>%s<h2>%s</h2>%s</section>" % ("", title, rows))
-    portrait = "%s\n  %s" % (PORTRAIT_NOTE, face) if layout in ("cv-left", "cv-right") else ""
+    portrait = ("%s\n  %s" % (PORTRAIT_NOTE, site.face(site.content["name"], "portrait"))
+                if cv_portrait(site.look) else "")
     return ('<div class="wrap cv %s">\n  <aside class="cv-side">%s%s</aside>\n  <div class="cv-main">%s</div>\n</div>'
             % (layout, portrait, side, "".join(blocks)))
 

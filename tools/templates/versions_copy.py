@@ -186,7 +186,7 @@ VERSIONS["consulting"] = [
 ]
 
 VERSIONS["agency"] = [
-    dict(extra=[(3, timeline("How a project runs", [
+    dict(extra=[(4, timeline("How a project runs", [
         ("Week 1", "Listening workshop", "Half a day with your team: what you do, who for, and what is getting in the way."),
         ("Weeks 2–4", "One strong idea", "We show one direction, argued for properly, not ten half-ideas."),
         ("Weeks 5–10", "Design and build", "Logo, site and launch pieces, reviewed with you every Friday."),
@@ -246,10 +246,10 @@ VERSIONS["agency"] = [
          people=[("Jo Pritchard", "Founder", "", "Twelve years designing for supermarket own brands."),
                  ("Amir Haddad", "Structural design", "", "Boxes, trays and anything that folds."),
                  ("Elena Rossi", "Artwork", "", "Gets every label past the printer and the regulator.")],
-         extra=[(2, faq("Questions brands ask us", [
+         extra=[(4, faq("Questions brands ask us", [
              ("Do you work with start-ups?", "Yes: about half our clients are in their first two years. We have a fixed-price first label for them."),
              ("Can you handle the printing?", "We manage printers for you, or hand over files to yours."),
-             ("What about recycling?", "We design for widely recycled materials first and tell you honestly what each choice costs.")]))]),
+             ("What about recycling?", "We design for widely recycled materials first and tell you honestly what each choice costs.")], alt=True))]),
     dict(tagline="Illustrated campaigns for brands with a sense of humour",
          description="%s makes illustrated campaigns, animations and social content for playful brands.",
          blurb="A small Cardiff studio making illustrated campaigns and short animations.",
@@ -278,11 +278,11 @@ VERSIONS["agency"] = [
          people=[("Megan Price", "Creative director", "", "Illustrator first, art director second."),
                  ("Dylan Morgan", "Animation", "", "Ten-second films that get watched twice."),
                  ("Sara Lewis", "Producer", "", "Keeps every project on time and on budget.")],
-         extra=[(3, location("Come by the studio", [
+         extra=[(4, location("Come by the studio", [
              ("Where", "Upstairs in Castle Arcade, above the record shop, opposite the castle."),
              ("From the station", "Ten minutes’ walk from Cardiff Central up St Mary Street."),
              ("Visits", "Tea is always on; tell us you are coming so somebody is in.")], "cardiff",
-             "Castle Arcade, Cardiff."))]),
+             "Castle Arcade, Cardiff.", alt=True))]),
 ]
 
 VERSIONS["app"] = [
@@ -830,11 +830,11 @@ VERSIONS["photographer"] = [
          prices=0.6,
          quotes=[("I hate being photographed. These are the first pictures of me I have liked in ten years.", "Aisha, solicitor", True),
                  ("Forty staff photographed in a morning, and every one of them looks human.", "Office manager, Ancoats", True)],
-         extra=[(2, location("The studio", [
+         extra=[(3, location("The studio", [
              ("Where", "Second floor of Hope Mill, Ancoats; lift from the Pollard Street door."),
              ("Getting here", "Twelve minutes’ walk from Piccadilly, or the tram to New Islington."),
              ("Bring", "Two or three tops in plain colours. We have a mirror, a steamer and good coffee.")], "ancoats",
-             "Hope Mill, Ancoats.", alt=True))]),
+             "Hope Mill, Ancoats."))]),
     dict(tagline="Elopements and small weddings in the Lakes",
          description="%s photographs elopements and small weddings in the Lake District fells.",
          blurb="Elopements and small weddings on the fells, lake shores and in the little chapels of the Lake District.",
@@ -864,7 +864,7 @@ VERSIONS["photographer"] = [
          prices=0.9,
          quotes=[("Tom carried the flowers up Catbells and still got the shot. Best decision we made.", "Niamh and Joel, eloped 2025", True),
                  ("Twelve guests, one lake, every moment caught.", "Asha and Dan, married 2024", True)],
-         extra=[(2, testimonial("We wanted our wedding to feel like us, not a production. The photographs feel exactly like that day.",
+         extra=[(3, testimonial("We wanted our wedding to feel like us, not a production. The photographs feel exactly like that day.",
                                 "Ruth and Callum, married on Loughrigg Fell", "A couple’s words"))]),
     dict(tagline="Newborn and family photography at home",
          description="%s photographs newborns and young families, gently, at home in Shropshire.",
@@ -895,10 +895,10 @@ VERSIONS["photographer"] = [
          prices=0.55,
          quotes=[("She was so calm with our baby and so kind to two very tired parents.", "Becky and Sean, Shrewsbury", True),
                  ("The photographs are the most precious things we own.", "The Morgans, Ludlow", True)],
-         extra=[(2, timeline("How a newborn session goes", [
+         extra=[(3, timeline("How a newborn session goes", [
              ("Before", "A phone call", "We talk about your home, your baby and anything that worries you."),
              ("On the day", "Two unhurried hours", "Feeds, cuddles and naps come first; I photograph around them."),
-             ("Two weeks later", "Your gallery", "Forty or so photographs, and prints if you want them.")], alt=True))]),
+             ("Two weeks later", "Your gallery", "Forty or so photographs, and prints if you want them.")]))]),
 ]
 
 VERSIONS["band"] = [
@@ -1009,7 +1009,7 @@ VERSIONS["blog"] = [
     dict(tagline="Britain by train, bus and ferry",
          description="%s: slow travel around Britain by train, bus and the occasional ferry.",
          blurb="A slow-travel journal: Britain by train, bus and ferry, and where to have lunch on the way.",
-         contact=(["Written from York"], "01632 960 401", "slow@example.org"),
+         contact=(["Written from York"], None, "slow@example.org"),
          hero=dict(eyebrow="A slow-travel journal", title="Britain by train, bus and the occasional ferry",
                    lead="No car, no hurry: the slow way round the country, with the connections, the views from the window and where to have lunch.",
                    caption="Fifty journeys, no car."),
@@ -1034,7 +1034,7 @@ VERSIONS["blog"] = [
     dict(tagline="Fell running in the Lake District",
          description="%s: fell running routes, races and kit from the Lake District.",
          blurb="A fell running journal: routes, races and kit notes from the Lake District fells.",
-         contact=(["Written from Keswick"], "01632 960 412", "fells@example.org"),
+         contact=(["Written from Keswick"], None, "fells@example.org"),
          hero=dict(eyebrow="A fell running journal", title="Up the fells, and down them rather faster",
                    lead="Routes, race reports and honest kit notes from the Lakeland fells, for runners who like their hills steep and their maps paper.",
                    caption="Every Wainwright by 2027, allegedly."),
@@ -1059,7 +1059,7 @@ VERSIONS["blog"] = [
     dict(tagline="Family walks with small children",
          description="%s: short family walks with small children, pushchairs and a café at the end.",
          blurb="Family walks for short legs: under five miles, with somewhere to eat and a loo at the end.",
-         contact=(["Written from Shrewsbury"], "01632 960 423", "stiles@example.org"),
+         contact=(["Written from Shrewsbury"], None, "stiles@example.org"),
          hero=dict(eyebrow="Family walks for short legs", title="Short walks, big adventures, and a café at the end",
                    lead="Walks under five miles for families with small children: which ones take a pushchair, where the loos are and which stiles a four-year-old can climb.",
                    caption="Sixty family walks, all tested by our two."),
@@ -1157,7 +1157,7 @@ VERSIONS["docs"] = [
     dict(tagline="Handbook",
          description="%s: how to sort photos and videos into dated folders with a small open-source tool.",
          blurb="The handbook for a small open-source tool that sorts photos and videos into dated folders.",
-         contact=(["Maintained by a small team"], "01632 960 501", "handbook@example.org"),
+         contact=(["Maintained by a small team"], None, "handbook@example.org"),
          hero=dict(eyebrow="Version 2.7", title="Every photo in its dated folder, in one command",
                    lead="Sortkit reads the date a photo or video was taken and files it by year and month, leaving duplicates aside for you to check.",
                    caption="Sorts 10,000 photos in about a minute."),
@@ -1187,7 +1187,7 @@ VERSIONS["docs"] = [
     dict(tagline="User guide",
          description="%s: the user guide for a tool that keeps shared team folders in order.",
          blurb="The user guide for a small tool that keeps a team’s shared folders in order.",
-         contact=(["Maintained by Folderly Ltd"], "01632 960 512", "guide@example.org"),
+         contact=(["Maintained by Folderly Ltd"], None, "guide@example.org"),
          hero=dict(eyebrow="For teams · Version 5", title="Shared folders your whole team can find things in",
                    lead="Folderly files documents into an agreed structure as they arrive, names them consistently and tells people where things went.",
                    caption="Used by small offices, schools and charities."),
@@ -1221,7 +1221,7 @@ VERSIONS["docs"] = [
     dict(tagline="Manual",
          description="%s: the manual for a command-line tool that tidies project folders for developers.",
          blurb="The manual for a command-line tool that tidies build output, logs and downloads in project folders.",
-         contact=(["Maintained by volunteers"], "01632 960 523", "manual@example.org"),
+         contact=(["Maintained by volunteers"], None, "manual@example.org"),
          hero=dict(eyebrow="Release 1.9 · Command line", title="Clean project folders, without the stray builds",
                    lead="Neatline clears old build output, rotates logs and files downloads into place, following rules you keep alongside the code.",
                    caption="Runs on every push, in under a second."),

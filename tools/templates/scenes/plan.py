@@ -10,6 +10,8 @@ import json
 import os
 import re
 
+import faces
+
 # name: (singular, plural, default colour role). "{c}" takes the colour's name;
 # a role of "" means the prop keeps its own natural colours.
 PROPS = {
@@ -106,33 +108,40 @@ PROPS = {
     # photographer
     "camera": ("a {c} camera", "cameras", "ink"),
     "lens": ("a camera lens", "camera lenses", ""),
-    "wallprints": ("framed photographs hanging on a {wall} wall above a cabinet", "", ""),
     "prints": ("loose landscape prints", "loose prints", "accent"),
-    "photolakeside": ("a framed photograph of a bride and groom on a lake shore", "framed photographs", ""),
-    "photofamily": ("a framed photograph of a family with two children and a dog in a meadow", "framed photographs", ""),
-    "photoreception": ("a framed photograph of guests at a garden reception with a marquee and bunting", "framed photographs", ""),
-    "photoengaged": ("a framed photograph of an engaged couple on a hill at sunset", "framed photographs", ""),
-    "photosummer": ("a framed summer portrait of a woman among tall flowers", "framed photographs", ""),
-    "photopreparations": ("a framed photograph of a wedding dress by a bright window, with a bouquet", "framed photographs", ""),
-    "photoheadshot": ("a framed headshot of a smiling woman in a dark jacket against a grey backdrop", "framed photographs", ""),
-    "phototeam": ("a framed team photograph of five colleagues in a bright office", "framed photographs", ""),
-    "photoauthor": ("a framed portrait of an author in front of shelves of books", "framed photographs", ""),
-    "photoactor": ("a framed dramatic headshot of an actor against a dark background", "framed photographs", ""),
-    "photomusician": ("a framed portrait of a musician holding a guitar", "framed photographs", ""),
-    "photochef": ("a framed portrait of a chef in whites in a tiled kitchen", "framed photographs", ""),
-    "photodesk": ("a framed photograph of colleagues talking round a desk with laptops", "framed photographs", ""),
-    "photofell": ("a framed photograph of a couple on a fell top at sunrise above a lake", "framed photographs", ""),
-    "photovows": ("a framed photograph of a couple saying their vows on a rocky ridge", "framed photographs", ""),
-    "photochapel": ("a framed photograph of a couple outside a small stone chapel in the fells", "framed photographs", ""),
-    "photoguests": ("a framed photograph of a small wedding party on a lake shore", "framed photographs", ""),
-    "photobarn": ("a framed photograph of a first dance in a barn under strings of lights", "framed photographs", ""),
-    "photonewborn": ("a framed photograph of a sleeping newborn wrapped in a blanket", "framed photographs", ""),
-    "photosister": ("a framed photograph of a little girl cuddling her baby brother", "framed photographs", ""),
-    "photofeeding": ("a framed photograph of a mother feeding her baby in an armchair by a window", "framed photographs", ""),
-    "photobed": ("a framed photograph of a mother, father and new baby on a bed", "framed photographs", ""),
-    "photobath": ("a framed photograph of a baby’s first bath in a small tub", "framed photographs", ""),
-    "photopram": ("a framed photograph of a father pushing a pram along a park path", "framed photographs", ""),
-    "photowalkup": ("a framed photograph of a couple walking hand in hand up a fell path", "framed photographs", ""),
+    # the photographers' sittings (whole scenes)
+    "shotteam": ("a team portrait of five colleagues against a pale studio wall", "team portraits", ""),
+    "shotauthor": ("a portrait of a grey-haired author in glasses in front of shelves of books", "author portraits", ""),
+    "shotactor": ("a dramatic headshot of a bearded actor lit from one side against black", "actor headshots", ""),
+    "shotmusician": ("a portrait of a musician with headphones round his neck against an orange wall", "musician portraits", ""),
+    "shotdesk": ("two colleagues talking across a desk with a laptop by a bright window", "office portraits", ""),
+    "shotchef": ("a portrait of a chef in whites and a tall hat in a tiled kitchen", "chef portraits", ""),
+    "shotlakeside": ("a bride and groom on a lake shore with hills behind", "wedding portraits", ""),
+    "shotfamily": ("a mother, father and small son in a park under the trees", "family portraits", ""),
+    "shotreception": ("a bride and groom in front of a white marquee hung with bunting", "wedding portraits", ""),
+    "shotengaged": ("an engaged couple on a hill at sunset", "engagement portraits", ""),
+    "shotsummer": ("a summer portrait of a woman among sunflowers", "summer portraits", ""),
+    "shotpreparations": ("a bride in her veil by a bright window on the morning of her wedding", "bridal portraits", ""),
+    "bandphoto": ("the band standing shoulder to shoulder for their photograph", "band photographs", ""),
+    "volunteers": ("volunteers planting a young apple tree with a watering can to hand", "volunteer photographs", ""),
+    "dentist": ("a smiling dentist at the counter with a large tooth model", "dentists", ""),
+    "podhosts": ("podcast hosts in headphones talking into microphones at a table", "podcast recordings", ""),
+    "shotconfetti": ("a bride and groom under a shower of confetti, their guests behind", "confetti portraits", ""),
+    "shotstudio": ("a woman sitting for her portrait on a studio's paper backdrop, with a softbox and a camera on a tripod",
+                   "studio portraits", ""),
+    "shotcradle": ("a mother and father on a sofa at home holding their newborn between them", "newborn family portraits", ""),
+    "shotfell": ("a bride and groom on a fell top at sunrise, with a lake far below", "fell-top portraits", ""),
+    "shotvows": ("a couple facing each other to say their vows on a grassy fell", "vows portraits", ""),
+    "shotchapel": ("a bride and groom outside a small stone chapel in the fells", "chapel portraits", ""),
+    "shotguests": ("a small wedding party of six by a lake in the fells", "wedding party portraits", ""),
+    "shotbarn": ("a couple's first dance in a dark barn under strings of warm lights", "first dance portraits", ""),
+    "shotwalkup": ("a couple seen from behind walking up a fell path", "walking portraits", ""),
+    "shotnewborn": ("a sleeping newborn swaddled in a cream blanket on a knitted rug", "newborn portraits", ""),
+    "shotsister": ("a little girl beside her swaddled baby brother", "sibling portraits", ""),
+    "shotfeeding": ("a mother in an armchair by a window holding her new baby", "feeding portraits", ""),
+    "shotbed": ("a mother and father with their swaddled baby against the pillows of their bed", "family portraits", ""),
+    "shotbath": ("a baby in a small white tub of water with two yellow ducks", "bath portraits", ""),
+    "shotpram": ("a father beside a navy pram in a park", "park portraits", ""),
     # band
     "vinyl": ("a vinyl record half out of its {c} sleeve", "vinyl records", "accent"),
     "turntable": ("a {c} record player", "record players", "deep"),
@@ -306,7 +315,11 @@ PROPS = {
 }
 
 # The scenes that bring their own surroundings (walls, hills, rooms).
-WHOLE_SCENES = {"wallprints", "hall", "chapel", "hills", "shelf", "street"}
+WHOLE_SCENES = {"hall", "chapel", "hills", "shelf", "street"}
+WHOLE_SCENES |= {"shotteam", "shotauthor", "shotactor", "shotmusician", "shotdesk", "shotchef", "shotlakeside",
+                 "shotfamily", "shotreception", "shotengaged", "shotsummer", "shotpreparations", "shotfell", "shotvows",
+                 "shotchapel", "shotguests", "shotbarn", "shotwalkup", "shotnewborn", "shotsister", "shotfeeding", "shotbed",
+                 "shotbath", "shotpram", "shotconfetti", "shotstudio", "shotcradle", "podhosts", "dentist", "bandphoto", "volunteers"}
 
 # Per kind, per look: hero, detail 1, detail 2. "layout prop prop:role prop*2".
 PLAN = {
@@ -329,7 +342,7 @@ PLAN = {
     "app": [
         ("group phone cards", "close watch phone", "flat tablet phone:accent"),
         ("row tablet:soft phone:soft watch", "close cards phone:soft", "group phone:soft"),
-        ("flat phone tablet watch", "close phone", "group cards watch:deep"),
+        ("close phone vegcrate", "close phone", "group cards watch:deep"),
         ("group tablet phone cards", "flat watch phone:deep", "close cards tablet"),
     ],
     "restaurant": [
@@ -365,20 +378,20 @@ PLAN = {
          "close illobutterflies", "close illomapwalks", "row tubes brushjar"),
     ],
     "photographer": [
-        ("scene wallprints", "close photolakeside", "close photofamily", "close photoreception", "close photoengaged",
-         "close photosummer", "close photopreparations"),
-        ("scene wallprints", "close phototeam", "close photoauthor", "close photoactor", "close photomusician",
-         "close photodesk", "close photochef"),
-        ("flat prints:deep camera:deep lens", "close photofell", "close photovows", "close photochapel", "close photoguests",
-         "close photobarn", "close photowalkup"),
-        ("scene wallprints", "close photonewborn", "close photosister", "close photofeeding", "close photobed",
-         "close photobath", "close photopram"),
+        ("scene shotconfetti", "scene shotlakeside", "scene shotfamily", "scene shotreception", "scene shotengaged",
+         "scene shotsummer", "scene shotpreparations"),
+        ("scene shotstudio", "scene shotteam", "scene shotauthor", "scene shotactor", "scene shotmusician",
+         "scene shotdesk", "scene shotchef"),
+        ("flat prints:deep camera:deep lens", "scene shotfell", "scene shotvows", "scene shotchapel", "scene shotguests",
+         "scene shotbarn", "scene shotwalkup"),
+        ("scene shotcradle", "scene shotnewborn", "scene shotsister", "scene shotfeeding", "scene shotbed",
+         "scene shotbath", "scene shotpram"),
     ],
     "band": [
-        ("group turntable vinyl amp", "close vinyl", "row speaker amp", "group fiddle vinyl:deep"),
-        ("row amp speaker vinyl", "close turntable:accent vinyl", "flat vinyl*2", "close vinyl:deep"),
-        ("group speaker:accent turntable vinyl", "flat vinyl", "close amp:deep", "row vinyl:deep speaker"),
-        ("group accordion fiddle", "close vinyl", "flat fiddle vinyl:deep", "close accordion:deep"),
+        ("scene bandphoto", "close vinyl", "row speaker amp", "group fiddle vinyl:deep"),
+        ("scene bandphoto", "close turntable:accent vinyl", "flat vinyl*2", "close vinyl:deep"),
+        ("scene bandphoto", "flat vinyl", "close amp:deep", "row vinyl:deep speaker"),
+        ("scene bandphoto", "close vinyl", "flat fiddle vinyl:deep", "close accordion:deep"),
     ],
     "blog": [
         ("group map:deep hat flask binoculars", "close compass map", "group binoculars flask", "flat hat flask map binoculars",
@@ -391,10 +404,10 @@ PLAN = {
          "close wellies", "group wellies map", "flat flask hat binoculars", "close wellies"),
     ],
     "podcast": [
-        ("group mic headphones mixer", "close mic", "flat headphones mixer"),
-        ("row headphones mic mixer:accent", "close headphones mic", "group mixer:accent mic"),
-        ("group mic:accent headphones:deep", "flat mixer headphones", "close mic:accent"),
-        ("flat mixer headphones mic", "close headphones:deep", "row mic headphones"),
+        ("scene podhosts", "close mic", "flat headphones mixer"),
+        ("scene podhosts", "close headphones mic", "group mixer:accent mic"),
+        ("scene podhosts", "flat mixer headphones", "close mic:accent"),
+        ("scene podhosts", "close headphones:deep", "row mic headphones"),
     ],
     "docs": [
         ("group monitor keyboard succulent", "close keyboard mouse", "flat keyboard mouse succulent"),
@@ -421,8 +434,8 @@ PLAN = {
         ("group notepads inkandpen", "flat inkandpen notepads:deep"),
     ],
     "clinic": [
-        ("group tooth toothbrush paste",),
-        ("row tumbler tooth paste",),
+        ("scene dentist",),
+        ("scene dentist",),
         ("close tooth paste toothbrush",),
         ("group tooth tumbler:deep",),
     ],
@@ -471,10 +484,10 @@ PLAN = {
         ("row buttonhole roseposy:bg bouquet:bg", "close bouquet:bg", "flat buttonhole", "row roseposy alliums", "close roseposy:bg"),
     ],
     "charity": [
-        ("group sapling seedling*2 wateringcan", "close sapling wateringcan"),
-        ("row sapling*2 seedling:deep", "close wateringcan seedling"),
-        ("group apples sapling", "flat apples"),
-        ("row seedling*3 wateringcan", "close seedling"),
+        ("scene volunteers", "close sapling wateringcan"),
+        ("scene volunteers", "close wateringcan seedling"),
+        ("scene volunteers", "flat apples"),
+        ("scene volunteers", "close seedling"),
     ],
     "church": [
         ("scene chapel",),
@@ -685,3 +698,21 @@ def scene(kind, version, slot, look):
     return dict(kind=kind, version=version, slot=slot, aspect=aspect, width=width, height=height,
                 layout=layout, wall=wall, floor=floor, roles=roles, props=props, alt=_articles(alt) + ".",
                 seed=1000 * version + 17 * index + sum(map(ord, kind)))
+
+
+# ------------------------------------------------------------------ portraits
+
+PORTRAIT = ("1:1", 480, 480)
+CLOTHES = ("accent", "deep", "ink", "muted")
+
+
+def portrait(kind, version, name, index, look):
+    """A team member's or a CV owner's portrait, against the version's wall, dressed in its colours."""
+    roles = _roles(look)
+    wall = roles[SETS[version - 1][0]]
+    clothes = _contrast(roles[CLOTHES[index % len(CLOTHES)]], wall, wall, roles)
+    aspect, width, height = PORTRAIT
+    return dict(kind=kind, version=version, slot=faces.slot(name), aspect=aspect, width=width, height=height,
+                layout="portrait", wall=wall, floor=wall, roles=roles, props=[], face=faces.face(name, clothes, index),
+                alt="A modelled clay figure of %s against a %s wall." % (name, name_of(wall)),
+                seed=1000 * version + 7 * index + sum(map(ord, kind)))

@@ -12,8 +12,11 @@ import sys
 import bpy
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import bust  # noqa: E402
 import kit  # noqa: E402
 import props  # noqa: E402
+import sittings  # noqa: E402,F401  (registers the photographers' scenes)
+import atwork  # noqa: E402,F401  (and the people at work)
 
 
 def build(scene, rng):
@@ -103,7 +106,9 @@ def render(scene, path):
     kit.settings(scene["width"], scene["height"], scene["samples"], seed=scene["seed"] % 97)
     aspect = scene["width"] / scene["height"]
     layout = scene["layout"]
-    if layout == "scene":
+    if layout == "portrait":
+        bust.portrait(scene)
+    elif layout == "scene":
         item = scene["props"][0]
         props.SCENES[item["name"]](item["colour"] or None, scene, rng, aspect)
     else:
