@@ -93,13 +93,13 @@ function layoutProblems(checkTables) {
     let note = null;
     for (let node = img; node && !note; node = node.parentNode) {
       for (let prev = node.previousSibling; prev; prev = prev.previousSibling) {
-        if (prev.nodeType === Node.COMMENT_NODE && /Picture slots?:|Map:/.test(prev.textContent)) { note = prev.textContent; break; }
+        if (prev.nodeType === Node.COMMENT_NODE && /Picture slots?:|Portraits:|Map:/.test(prev.textContent)) { note = prev.textContent; break; }
       }
     }
     if (!note) problems.push(`picture ${where}: no note before it naming its slot`);
     else if (!/Map:/.test(note)) {
       const slot = [...img.classList].find((c) => c.startsWith("pic-"));
-      const wanted = { "pic-wide": "3:2", "pic-card": "4:3", "pic-square": "1:1", "pic-tall": "4:5", "pic-banner": "2:1" }[slot];
+      const wanted = { "pic-wide": "3:2", "pic-card": "4:3", "pic-square": "1:1", "pic-tall": "4:5", "pic-banner": "2:1", "pic-face": "1:1" }[slot];
       if (!wanted || !note.includes(wanted)) problems.push(`picture ${where}: its note does not name the slot's proportions ${wanted}`);
       void ratio;
     }

@@ -83,7 +83,7 @@ def picture_note(size, count=1):
             % (what, ratio, sw, sh, fw, fh))
 
 
-PORTRAIT_NOTE = ("<!-- Portraits: square, shown as a circle about 112 to 144 px across; use a picture of at least 300 x 300 px, "
+PORTRAIT_NOTE = ("<!-- Portraits: 1:1, shown as a circle about 48 to 144 px across; use a picture of at least 300 x 300 px, "
                  "with the face in the middle. To use your own, replace the file named in src and in srcset. The alt text stays "
                  "empty, since the name beside the picture says who it is. -->")
 
@@ -151,7 +151,7 @@ class Site:
             self.faceless.append(name)
             return avatar(name, size_class)
         # The name stands beside the portrait, so the picture itself says nothing more.
-        return self.render(dict(entry, alt=""), "face", "avatar " + size_class, ' loading="lazy"')
+        return self.render(dict(entry, alt=""), "face", " ".join(c for c in ("avatar pic-face", size_class) if c), ' loading="lazy"')
 
     def render(self, entry, size, cls, loading):
         self.shapes.setdefault(entry["name"], SLOTS[size][0])
@@ -391,9 +391,10 @@ def render_quotes(site, s):
     site.blocks.add("quotes")
     quotes = []
     for text, who, portrait in s["items"]:
-        face = avatar(who) if portrait else ""
+        face = site.face(who, "") if portrait else ""
         quotes.append('<blockquote class="card quote"><p>“%s”</p><footer>%s<cite>%s</cite></footer></blockquote>' % (text, face, who))
-    return section("%s\n    <div class=\"%s\">\n      %s\n    </div>" % (head(s), cols_class(len(quotes)), "\n      ".join(quotes)), s)
+    note = "\n    " + PORTRAIT_NOTE if any(portrait for _, _, portrait in s["items"]) else ""
+    return section("%s%s\n    <div class=\"%s\">\n      %s\n    </div>" % (head(s), note, cols_class(len(quotes)), "\n      ".join(quotes)), s)
 
 
 def render_testimonial(site, s):

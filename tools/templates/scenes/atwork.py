@@ -93,11 +93,12 @@ def dentist(c, shot, rng, aspect):
         _prop("toothbrush", roles["accent"], roles, rng, (0.02, -0.28, 0.0), turn=0.3)
         width = 0.8
     else:
-        bust.figure(sitter("brown", "curly", "black", "#ffd23f", "crew"), loc=(-0.1, 0.05, -0.02), turn=0.2, scale=0.78)
-        bust.figure(sitter("fair", "ponytail", "brown", "#e4f1ef", "crew", glasses=True), loc=(0.28, 0.15, 0.02), turn=-0.35)
-        _prop("tooth", None, roles, rng, (-0.36, -0.1, 0.0165), turn=-0.4, scale=0.8)
-        _prop("toothbrush", roles["accent"], roles, rng, (0.05, -0.26, 0.0), turn=-0.2)
-        width = 1.1
+        # Kept close together: the page may show this picture narrower than it was framed.
+        bust.figure(sitter("brown", "curly", "black", "#ffd23f", "crew"), loc=(-0.2, 0.05, -0.02), turn=0.25, scale=0.78)
+        bust.figure(sitter("fair", "ponytail", "brown", "#e4f1ef", "crew", glasses=True), loc=(0.2, 0.15, 0.02), turn=-0.3)
+        _prop("tooth", None, roles, rng, (0.0, -0.14, 0.0135), turn=-0.3, scale=0.65)
+        _prop("toothbrush", roles["accent"], roles, rng, (-0.12, -0.3, 0.0), turn=-0.2)
+        width = 1.0
     height = max(0.5, width / aspect)
     _frame(aspect, height, z=0.2 - 0.25 * (height - 0.5))
 

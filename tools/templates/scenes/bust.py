@@ -214,12 +214,13 @@ def shoot(target, distance, lens=70, fstop=2.8, height=0.0):
 
 
 def portrait(scene):
-    face = scene["face"]
-    part = Part("person")
-    _clothes(part, face)
-    _head(part, face)
-    _hair(part, face)
-    _extras(part, face)
+    """A portrait for a circle: one sitter, or a couple cheek to cheek."""
+    sitters = scene["faces"]
+    if len(sitters) == 1:
+        figure(sitters[0])
+    else:
+        figure(sitters[0], loc=(-0.1, 0.0, -0.01), turn=-0.25, scale=0.97)
+        figure(sitters[1], loc=(0.11, 0.03, 0.0), turn=0.25)
     wall = scene["wall"]
     kit.sky(mix(wall, "#ffffff", 0.4), 0.5)
     box(None, (4, 0.1, 3), loc=(0, 0.45, -1), mat=material(wall, rough=0.95), bevel=0)
@@ -232,7 +233,7 @@ def portrait(scene):
     obj = bpy.data.objects.new("camera", cam)
     bpy.context.scene.collection.objects.link(obj)
     bpy.context.scene.camera = obj
-    obj.location = (0.0, -0.9, 0.305)
+    obj.location = (0.0, -0.9 if len(sitters) == 1 else -1.25, 0.305)
     obj.rotation_euler = (math.radians(88), 0, 0)
 
 

@@ -87,6 +87,64 @@ FACES = {
     "Rhona Campbell": "fair bob dark glasses",
     "Eilidh Fraser": "fair ponytail ginger",
     "Morven Reid": "light bun brown",
+    # those quoted, with a pair for a couple or a family
+    "Aisha, solicitor": "olive long black",
+    "Amira, Glasgow": "olive bun dark",
+    "Anna Whitley, York": "fair bob blonde",
+    "Asha and Dan, married 2024": "medium long black + fair short brown",
+    "Becky and Sean, Shrewsbury": "fair ponytail blonde + light short dark beard",
+    "Beth Nolan, Quayside Coffee": "fair bun auburn",
+    "Claire, mum of three, Chester": "fair bob brown",
+    "Conor Boyd, Boyd Oatcakes": "fair short ginger beard",
+    "Dave, Todmorden": "light bald grey glasses",
+    "David Okoro, Acomb": "deep short black",
+    "Dev, Leicester": "medium short black",
+    "Ellie and Ben, married 2024": "fair long brown + light short blonde",
+    "English student": "olive ponytail black",
+    "Gareth, Swansea": "fair short dark beard",
+    "Graham Lowe, Lowe Engineering": "fair bald white glasses",
+    "Guest review, 2024": "light bob brown",
+    "Guest review, 2025": "brown short black glasses",
+    "Guest, 2024": "fair long auburn",
+    "Guest, 2025": "medium bun black",
+    "Gwen, Llanbadarn": "fair bob white glasses",
+    "Hannah Rees, Cheltenham": "fair ponytail brown",
+    "Hannah, Sleights": "light long blonde",
+    "Hollie, Wigan": "fair bun blonde",
+    "Italian student": "light short brown glasses",
+    "Japanese student": "fair bob grey",
+    "Jess, Norwich": "light curly auburn",
+    "Joe Mallory, Leckhampton": "fair short brown",
+    "Leanne, Paisley": "fair long ginger",
+    "Lou Brennan, Kemptown": "light crop dark",
+    "Mel, Coventry": "brown bob black",
+    "Mia Kaur, Hove": "medium long black",
+    "Mo, Bradford": "olive short black beard",
+    "Member since 2015": "fair bald grey",
+    "Member since 2018": "light short brown",
+    "Member since 2020": "deep crop black",
+    "Member since 2021": "fair ponytail blonde",
+    "Member since 2023": "medium short dark glasses",
+    "Member since 2024": "light bun auburn",
+    "Niamh and Joel, eloped 2025": "fair long ginger + light short dark beard",
+    "Nkechi, Luton": "deep bun black",
+    "Office manager, Ancoats": "light bob dark glasses",
+    "Online safety student": "fair bob white glasses",
+    "Parent, member since 2019": "light long brown",
+    "Priya Shah, Shah Logistics": "medium bun black glasses",
+    "Rhiannon Pugh, Pugh Brothers Hauliers": "fair long dark",
+    "Ruth Kerr, Kerr Valves": "fair bob grey glasses",
+    "Ruth, Dundee": "fair curly ginger",
+    "Sam Iqbal, The Ship Inn, Alnmouth": "olive short black beard",
+    "Sam, Cardiff": "light crop brown",
+    "Sewing student": "fair bun white glasses",
+    "Sophie, Hove": "light ponytail brown",
+    "Spanish student": "light short grey",
+    "Tablet student": "fair bob white",
+    "The Morgans, Ludlow": "fair bob brown + fair short grey",
+    "The Okafors": "deep bun black + deep short black",
+    "Tom Hale, Hale and Daughters Joinery": "fair short grey beard",
+    "Watercolour student": "fair long white glasses",
 }
 
 
@@ -98,25 +156,33 @@ def slot(name):
     return "face-" + slug(name)
 
 
-def face(name, clothes, index):
-    """The figure for one person; index (their place in the team) varies the neckline."""
+def sitting(name, clothes, index):
+    """The figures of one portrait (two for a couple); index, the portrait's place on its page, varies the
+    necklines, and clothes gives each figure's top in turn."""
     if name not in FACES:
         raise KeyError("no face for %s: add one to scenes/faces.py" % name)
-    words = FACES[name].split()
-    skin, style, hair = words[:3]
-    return dict(skin=SKIN[skin], hair=style, hair_colour=HAIR[hair], clothes=clothes,
-                neck=NECKS[index % len(NECKS)] if "beard" not in words else "collar", collar="#f4f1ea",
-                glasses=GLASSES if "glasses" in words else "", beard="beard" in words)
+    figures = []
+    for i, described in enumerate(FACES[name].split(" + ")):
+        words = described.split()
+        skin, style, hair = words[:3]
+        if skin not in SKIN or style not in STYLES or hair not in HAIR:
+            raise KeyError("%s: %r is not skin, style and hair" % (name, described))
+        figures.append(dict(skin=SKIN[skin], hair=style, hair_colour=HAIR[hair], clothes=clothes[i % len(clothes)],
+                            neck=NECKS[(index + i) % len(NECKS)] if "beard" not in words else "collar", collar="#f4f1ea",
+                            glasses=GLASSES if "glasses" in words else "", beard="beard" in words))
+    return figures
 
 
 def people(content, cv_portrait=True):
-    """The people a site shows with a portrait, in page order: each team member, and a CV's owner
-    where the CV's layout has room for one."""
+    """The people a site shows with a portrait, in page order: each team member, each person quoted with
+    a face, and a CV's owner where the CV's layout has room for one."""
     found = []
     for page in content["pages"]:
         for kind, section in page["sections"]:
             if kind == "people":
                 found += [item[0] for item in section["items"]]
+            elif kind == "quotes":
+                found += [who for _, who, portrait in section["items"] if portrait]
             elif kind == "cv" and cv_portrait:
                 found.append(content["name"])
     return list(dict.fromkeys(found))

@@ -122,6 +122,7 @@ PROPS = {
     "shotengaged": ("an engaged couple on a hill at sunset", "engagement portraits", ""),
     "shotsummer": ("a summer portrait of a woman among sunflowers", "summer portraits", ""),
     "shotpreparations": ("a bride in her veil by a bright window on the morning of her wedding", "bridal portraits", ""),
+    "weald": ("a farmhouse, an oast house and a barn among fields and hedges under a blue sky", "farms", ""),
     "bandphoto": ("the band standing shoulder to shoulder for their photograph", "band photographs", ""),
     "volunteers": ("volunteers planting a young apple tree with a watering can to hand", "volunteer photographs", ""),
     "dentist": ("a smiling dentist at the counter with a large tooth model", "dentists", ""),
@@ -319,7 +320,7 @@ WHOLE_SCENES = {"hall", "chapel", "hills", "shelf", "street"}
 WHOLE_SCENES |= {"shotteam", "shotauthor", "shotactor", "shotmusician", "shotdesk", "shotchef", "shotlakeside",
                  "shotfamily", "shotreception", "shotengaged", "shotsummer", "shotpreparations", "shotfell", "shotvows",
                  "shotchapel", "shotguests", "shotbarn", "shotwalkup", "shotnewborn", "shotsister", "shotfeeding", "shotbed",
-                 "shotbath", "shotpram", "shotconfetti", "shotstudio", "shotcradle", "podhosts", "dentist", "bandphoto", "volunteers"}
+                 "shotbath", "shotpram", "shotconfetti", "shotstudio", "shotcradle", "podhosts", "dentist", "bandphoto", "volunteers", "weald"}
 
 # Per kind, per look: hero, detail 1, detail 2. "layout prop prop:role prop*2".
 PLAN = {
@@ -395,13 +396,13 @@ PLAN = {
     ],
     "blog": [
         ("group map:deep hat flask binoculars", "close compass map", "group binoculars flask", "flat hat flask map binoculars",
-         "close hat:deep flask", "group binoculars flask", "flat hat flask map binoculars", "close hat:deep flask"),
+         "close hat:deep flask"),
         ("group carriage flask binoculars", "flat map compass", "close carriage", "flat map:deep carriage:deep compass",
-         "close ferry", "close carriage", "flat map:deep carriage:deep compass", "close ferry"),
+         "close ferry"),
         ("group flask map binoculars", "close hat compass", "close compass map:deep", "flat flask hat compass",
-         "row map binoculars:accent", "close compass map:deep", "flat flask hat compass", "row map binoculars:accent"),
+         "row map binoculars:accent"),
         ("flat wellies hat map:deep compass", "close map:deep flask", "group wellies map", "flat flask hat binoculars",
-         "close wellies", "group wellies map", "flat flask hat binoculars", "close wellies"),
+         "close wellies"),
     ],
     "podcast": [
         ("scene podhosts", "close mic", "flat headphones mixer"),
@@ -522,7 +523,7 @@ PLAN = {
          "group rectory trees", "group cottage trees", "group townhouse", "close detached trees", "close lodge trees", "group terrace"),
         ("close flats:accent pin trees", "close flats", "close terrace trees", "close semis trees",
          "group flats", "group terrace trees", "group semis trees", "close townhouse", "close detached trees", "close cottage trees"),
-        ("row farmhouse oast barn:soft", "close oast trees", "close farmhouse trees", "close barn:soft trees",
+        ("scene weald", "close oast trees", "close farmhouse trees", "close barn:soft trees",
          "group oast trees", "group farmhouse", "group barn:soft trees", "close rectory trees", "close cottage trees", "close lodge trees"),
         ("row semis trees semis:accent", "close semis trees", "close flats", "close terrace",
          "group semis trees", "group flats trees", "group terrace trees", "close bungalow trees", "close townhouse", "close detached trees"),
@@ -702,7 +703,7 @@ def scene(kind, version, slot, look):
 
 # ------------------------------------------------------------------ portraits
 
-PORTRAIT = ("1:1", 480, 480)
+PORTRAIT = ("1:1", 320, 320)
 CLOTHES = ("accent", "deep", "ink", "muted")
 
 
@@ -710,9 +711,9 @@ def portrait(kind, version, name, index, look):
     """A team member's or a CV owner's portrait, against the version's wall, dressed in its colours."""
     roles = _roles(look)
     wall = roles[SETS[version - 1][0]]
-    clothes = _contrast(roles[CLOTHES[index % len(CLOTHES)]], wall, wall, roles)
+    clothes = [_contrast(roles[CLOTHES[(index + i) % len(CLOTHES)]], wall, wall, roles) for i in range(2)]
     aspect, width, height = PORTRAIT
     return dict(kind=kind, version=version, slot=faces.slot(name), aspect=aspect, width=width, height=height,
-                layout="portrait", wall=wall, floor=wall, roles=roles, props=[], face=faces.face(name, clothes, index),
+                layout="portrait", wall=wall, floor=wall, roles=roles, props=[], faces=faces.sitting(name, clothes, index),
                 alt="A modelled clay figure of %s against a %s wall." % (name, name_of(wall)),
                 seed=1000 * version + 7 * index + sum(map(ord, kind)))

@@ -17,6 +17,7 @@ import kit  # noqa: E402
 import props  # noqa: E402
 import sittings  # noqa: E402,F401  (registers the photographers' scenes)
 import atwork  # noqa: E402,F401  (and the people at work)
+import landscape  # noqa: E402,F401  (and homes in their land)
 
 
 def build(scene, rng):
