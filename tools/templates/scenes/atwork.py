@@ -50,8 +50,8 @@ HOSTS = [
     [(sitter("medium", "long", "black", None, "crew", extra="headset"), -0.02, 0.0)],
     [(sitter("fair", "short", "brown", None, "collar", beard=True, extra="headset"), -0.25, -0.5),
      (sitter("deep", "bun", "black", None, "crew", extra="headset"), 0.25, 0.5)],
-    [(sitter("light", "bob", "auburn", None, "crew", glasses=True, extra="headset"), -0.3, -0.35),
-     (sitter("olive", "short", "black", None, "collar", extra="headset"), 0.3, 0.35)],
+    [(sitter("light", "bob", "auburn", None, "crew", glasses=True, extra="headset"), -0.21, -0.45),
+     (sitter("olive", "short", "black", None, "collar", extra="headset"), 0.21, 0.45)],
     [(sitter("fair", "curly", "blonde", None, "crew", extra="headset"), 0.02, 0.0)],
 ]
 
@@ -73,7 +73,8 @@ def podhosts(c, shot, rng, aspect):
         _prop("mixer", roles["deep"], roles, rng, (0.0, -0.26, 0.0), scale=0.8)
     else:
         _prop("mixer", roles["deep"], roles, rng, (0.24, -0.26, 0.0), turn=-0.3, scale=0.8)
-    width = 0.5 if len(hosts) == 1 else 1.0
+    # Two hosts sit close: a page may show this picture narrower than it was framed.
+    width = 0.5 if len(hosts) == 1 else 0.9
     height = max(0.5, width / aspect)
     _frame(aspect, height, z=0.2 - 0.5 * (height - 0.5) + 0.25 * (height - 0.5))
 
