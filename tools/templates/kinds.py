@@ -47,7 +47,7 @@ def consulting(name, v):
                               actions=[("Book a free first call", "contact.htm"), ("What we do", "services.htm")],
                               picture=(["handshake", "lightbulb"], "Illustration of two people shaking hands beside a glowing light bulb"),
                               caption="Every engagement starts with a conversation.")),
-                ("stats", dict(title="Results our clients measured", items=[("140+", "businesses advised"), ("18%", "average cost saving"),
+                ("stats", dict(title="What changed for our clients", items=[("140+", "businesses advised"), ("18%", "average cost saving"),
                                                                              ("9 in 10", "clients come back"), ("12", "years in practice")])),
                 ("features", dict(title="How we help", intro="Three ways to work with us, from a single day to a year alongside your team.",
                                   alt=True, items=[
@@ -426,8 +426,8 @@ def photographer(name, v):
 def band(name, v):
     return dict(
         name=name, tagline="Folk-rock from the Welsh borders",
-        description="%s: a five-piece folk-rock band. Tour dates, music and bookings." % name,
-        blurb="Five-piece folk-rock band from the Welsh borders. Fiddles, loud guitars and songs to sing back.",
+        description="%s: a three-piece folk-rock band. Tour dates, music and bookings." % name,
+        blurb="Three-piece folk-rock band from the Welsh borders. Fiddles, loud guitars and songs to sing back.",
         contact=contact(["Bookings and management", "PO Box 214, Hereford HR1 9XX"], "01632 960 921", "bookings@example.org", "Bookings"),
         pages=[
             page("home", "Home", [

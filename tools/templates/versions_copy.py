@@ -561,7 +561,7 @@ VERSIONS["bakery"] = [
              ("order.htm", "contact"): dict(hours=[("Every day", "8am – 5pm"), ("Gluten-free bakes", "Saturdays from 8am")]),
          },
          quotes=[("My dairy-free daughter had a birthday cake she could eat, and everyone else wanted seconds.", "Sophie, Hove", True),
-                 ("I had no idea. I still do not quite believe it.", "A sceptical uncle", False)],
+                 ("I had no idea. I still do not quite believe it.", "A sceptical uncle", True)],
          extra=[(2, faq("Allergies and ingredients", [
              ("Is everything vegan?", "Everything, always: no butter, eggs, milk or honey on the premises."),
              ("Do you make gluten-free bakes?", "On Saturdays, in a separate early bake. We cannot promise no traces."),

@@ -116,15 +116,16 @@ def _brick(colour, y=0.8):
 
 
 # Each version's band, as in its promotional photograph: who stands where, and what is behind them.
+# Every band is the trio its pages name.
 BANDS = [
     ([("light", "short", "dark", "#2a2a2e", "crew", False, True), ("fair", "long", "blonde", "#8c2f2a", "crew", False, False),
       ("brown", "crop", "black", "#3b4a63", "collar", True, False)], "brick"),
     ([("fair", "long", "auburn", "#6b8f3c", "crew", False, False), ("light", "short", "brown", "#3e5b3a", "collar", False, True),
-      ("fair", "bald", "grey", "#7a5a3a", "collar", True, True), ("olive", "ponytail", "dark", "#b5542d", "crew", False, False)], "hills"),
-    ([("medium", "bob", "black", "#16244a", "crew", False, False), ("fair", "short", "ginger", "#2a2a2e", "crew", True, False)], "sea"),
+      ("fair", "bald", "grey", "#7a5a3a", "collar", True, True)], "hills"),
+    ([("medium", "bob", "black", "#16244a", "crew", False, False), ("fair", "short", "ginger", "#2a2a2e", "crew", True, False),
+      ("deep", "crop", "black", "#5f8aa6", "collar", False, False)], "sea"),
     ([("fair", "curly", "auburn", "#2f5d8a", "crew", False, False), ("light", "short", "dark", "#3e5b3a", "collar", False, True),
-      ("fair", "bun", "blonde", "#9a3b2e", "crew", False, False), ("brown", "short", "black", "#2a2a2e", "collar", True, False)],
-     "hall"),
+      ("brown", "short", "black", "#2a2a2e", "collar", True, False)], "hall"),
 ]
 
 

@@ -88,6 +88,7 @@ FACES = {
     "Eilidh Fraser": "fair ponytail ginger",
     "Morven Reid": "light bun brown",
     # those quoted, with a pair for a couple or a family
+    "A sceptical uncle": "fair bald grey glasses beard",
     "Aisha, solicitor": "olive long black",
     "Amira, Glasgow": "olive bun dark",
     "Anna Whitley, York": "fair bob blonde",

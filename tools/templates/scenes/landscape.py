@@ -9,12 +9,14 @@ from props import BUILDERS, scene, trees
 
 
 def _fields(rng, colours):
-    """Flat ground under the buildings, and patches of other crops further off."""
+    """Flat ground under the buildings, and patches of other crops further off, each a hair above the
+    last so no two lie level with each other."""
     ground = Part("fields")
-    box(ground, (60, 60, 0.1), loc=(0, 20, -0.1), mat=material(colours[0], rough=0.95), bevel=0)
+    # A few millimetres below the buildings' own lawns and the crops: faces level with them render black.
+    box(ground, (60, 60, 0.1), loc=(0, 20, -0.105), mat=material(colours[0], rough=0.95), bevel=0)
     for i in range(7):
         x, y = rng.uniform(-3.0, 3.0), rng.uniform(1.6, 3.2)
-        box(ground, (rng.uniform(0.8, 1.6), rng.uniform(0.4, 0.8), 0.004), loc=(x, y, 0.0),
+        box(ground, (rng.uniform(0.8, 1.6), rng.uniform(0.4, 0.8), 0.0005), loc=(x, y, -0.0045 + 0.0008 * i),
             mat=material(colours[1 + i % (len(colours) - 1)], rough=0.95), bevel=0.01, rot=(0, 0, rng.uniform(-0.3, 0.3)))
     return ground
 
@@ -39,8 +41,10 @@ def weald(c, shot, rng, aspect):
     lowpoly(None, (30, 4), heights, loc=(0, 10, -0.05), mat=material("#86a85a", rough=0.95), seed=2)
     land = Part("farm")
     grove = Part("trees")
-    for name, colour, loc, turn in (("farmhouse", "#e9dcc4", (-0.55, 0.05, 0), 0.15), ("oast", "#d9c7a3", (0.0, 0.25, 0), -0.1),
-                                    ("barn", None, (0.55, 0.0, 0), -0.25)):
+    # Each model brings its own lawn, a centimetre thick, and the three overlap: where one lies inside
+    # another it renders black, so each stands on top of the last.
+    for name, colour, loc, turn in (("farmhouse", "#e9dcc4", (-0.55, 0.05, 0.0), 0.15), ("oast", "#d9c7a3", (0.0, 0.25, 0.011), -0.1),
+                                    ("barn", None, (0.55, 0.0, 0.022), -0.25)):
         part = BUILDERS[name](colour, roles, rng)
         land.attach(part, loc=loc, rot=(0, 0, turn))
     hedges = Part("hedges")

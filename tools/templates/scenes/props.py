@@ -3733,13 +3733,18 @@ def hills(c, shot, rng, aspect):
         rise = max(0.0, y - 1.0)
         return 0.012 * rise ** 1.8 + 0.35 * min(rise, 6) / 6 * (1 + math.sin(x * 0.35 + v * 1.3))
 
+    def path_x(y):
+        t = (y - 0.8) / 18
+        return 1.8 * math.sin(t * 4 + v) - 1.8 * math.sin(v)
+
     land = Part("land")
     rows, cols = 18, 26
     heights = []
     for r in range(rows):
         y = -6 + 40 * r / (rows - 1)
-        heights.append([ground(-30 + 60 * k / (cols - 1), y) + (r2.uniform(0, 0.25) if y > 2 else 0)
-                        for k in range(cols)])
+        # Lumpy fields, but smooth along the path, so its stones lie on the ground rather than float or sink.
+        heights.append([ground(x, y) + (r2.uniform(0, 0.25) if y > 2 and abs(x - path_x(y)) > 3.5 else 0)
+                        for x in (-30 + 60 * k / (cols - 1) for k in range(cols))])
     # Meadow green with a touch of the site's floor colour: the palette's own floors run from
     # white to charcoal, and neither reads as country to ride through.
     lowpoly(land, (60, 40), heights, loc=(0, 14, 0), mat=clay(mix("#8db36a", shot["floor"], 0.2), 0.9), seed=v)
@@ -3747,7 +3752,7 @@ def hills(c, shot, rng, aspect):
     for i in range(30):
         t = i / 29
         y = 0.8 + t * 18
-        x = 1.8 * math.sin(t * 4 + v) - 1.8 * math.sin(v)
+        x = path_x(y)
         box(path, (1.0 - 0.6 * t, 0.9, 0.03), loc=(x, y, ground(x, y) + 0.01), rot=(0, 0, 0.5 * math.cos(t * 4 + v)),
             mat=clay("#e9dfc8", 0.9), bevel=0.02)
     trees = Part("trees")
