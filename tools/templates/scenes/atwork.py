@@ -6,10 +6,10 @@ Whole scenes, built from the clay sitters of bust.py and the kinds' own props.
 import math
 
 import bust
-import faces
 import kit
-from kit import box, material, mix
+import sittings
 from bust import sitter
+from kit import box, material, mix
 from props import BUILDERS, scene
 
 
@@ -35,12 +35,7 @@ def _room(shot, warm=0.2, side=-1):
 def _fill(aspect, width, fstop=3.5):
     """Frames a group standing about x = 0: at least `width` across, the bottom edge above where the figures end."""
     height = max(0.6, width / aspect)
-    _frame(aspect, height, z=-0.1 + height / 2, fstop=fstop)
-
-
-def _frame(aspect, height, z, fstop=3.5, lens=60):
-    distance = height / 2 / math.tan(math.atan(18 / lens) / aspect)
-    bust.shoot((0, 0, z), distance, lens=lens, fstop=fstop, height=0.06)
+    bust.frame(aspect, height, z=-0.1 + height / 2, lens=60, fstop=fstop, rise=0.06)
 
 
 # ------------------------------------------------------------------ podcast
@@ -76,7 +71,7 @@ def podhosts(c, shot, rng, aspect):
     # Two hosts sit close: a page may show this picture narrower than it was framed.
     width = 0.5 if len(hosts) == 1 else 0.9
     height = max(0.5, width / aspect)
-    _frame(aspect, height, z=0.2 - 0.5 * (height - 0.5) + 0.25 * (height - 0.5))
+    bust.frame(aspect, height, z=0.2 - 0.5 * (height - 0.5) + 0.25 * (height - 0.5), lens=60, fstop=3.5, rise=0.06)
 
 
 # ------------------------------------------------------------------ dentist
@@ -101,7 +96,7 @@ def dentist(c, shot, rng, aspect):
         _prop("toothbrush", roles["accent"], roles, rng, (-0.12, -0.3, 0.0), turn=-0.2)
         width = 1.0
     height = max(0.5, width / aspect)
-    _frame(aspect, height, z=0.2 - 0.25 * (height - 0.5))
+    bust.frame(aspect, height, z=0.2 - 0.25 * (height - 0.5), lens=60, fstop=3.5, rise=0.06)
 
 
 # ------------------------------------------------------------------ band
@@ -138,10 +133,8 @@ def bandphoto(c, shot, rng, aspect):
         _brick("#9a4a36")
         _room(shot, warm=0.3)
     elif place == "hills":
-        import sittings
         sittings._fellside(rng, "#c9d9e4", warm=0.4)
     elif place == "sea":
-        import sittings
         sittings._outdoors("#cfdde6")
         box(None, (40, 30, 0.1), loc=(0, 16, -0.6), mat=material("#5f8aa6", rough=0.15), bevel=0)
         box(None, (40, 2.0, 0.1), loc=(0, 0.9, -0.5), mat=material("#d9c7a3", rough=0.9), bevel=0)
@@ -169,7 +162,6 @@ def bandphoto(c, shot, rng, aspect):
 def volunteers(c, shot, rng, aspect):
     """Volunteers planting a young tree, spade and watering can to hand."""
     roles = shot["roles"]
-    import sittings
     sittings._outdoors("#cfe2ee")
     box(None, (40, 30, 0.1), loc=(0, 14, -0.45), mat=material("#8fb365", rough=0.9), bevel=0)
     sittings._tree(-1.6, 4.0, size=1.1)

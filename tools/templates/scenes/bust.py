@@ -213,6 +213,20 @@ def shoot(target, distance, lens=70, fstop=2.8, height=0.0):
     return obj
 
 
+def frame(aspect, height, z, lens=70, fstop=2.8, y=0.0, rise=0.02):
+    """A camera from the front that shows `height` metres of the scene at the sitters' depth."""
+    distance = height / 2 / math.tan(math.atan(18 / lens) / aspect)
+    return shoot((0, y, z), distance, lens=lens, fstop=fstop, height=rise)
+
+
+def studio_lights(key=60.0, fill=20.0, rim=25.0, warm=0.0, side=-1):
+    """A soft key to one side, a cooler fill opposite and a rim light behind the head."""
+    kit.area(location=(side * 0.9, -1.1, 1.0), target=(0, 0, 0.28), size=1.2, energy=key,
+             colour=(1.0, 0.96 - 0.04 * warm, 0.92 - 0.08 * warm))
+    kit.area(location=(-side * 1.1, -0.9, 0.4), target=(0, 0, 0.28), size=1.5, energy=fill, colour=(0.92, 0.95, 1.0))
+    kit.area(location=(0.3, 0.35, 0.9), target=(0, 0, 0.32), size=0.6, energy=rim)
+
+
 def portrait(scene):
     """A portrait for a circle: one sitter, or a couple cheek to cheek."""
     sitters = scene["faces"]
@@ -224,9 +238,7 @@ def portrait(scene):
     wall = scene["wall"]
     kit.sky(mix(wall, "#ffffff", 0.4), 0.5)
     box(None, (4, 0.1, 3), loc=(0, 0.45, -1), mat=material(wall, rough=0.95), bevel=0)
-    kit.area(location=(-0.9, -1.1, 1.0), target=(0, 0, 0.28), size=1.2, energy=60, colour=(1.0, 0.96, 0.92))
-    kit.area(location=(1.1, -0.9, 0.4), target=(0, 0, 0.28), size=1.5, energy=20, colour=(0.92, 0.95, 1.0))
-    kit.area(location=(0.3, 0.35, 0.9), target=(0, 0, 0.32), size=0.6, energy=25)
+    studio_lights()
     cam = bpy.data.cameras.new("camera")
     cam.lens = 85
     cam.sensor_width = 36

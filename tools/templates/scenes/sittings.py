@@ -17,13 +17,6 @@ SUIT = "#2b2f3a"
 DRESS = "#f6f3ec"
 
 
-def _studio_lights(key=60.0, fill=20.0, rim=25.0, warm=0.0, side=-1):
-    kit.area(location=(side * 0.9, -1.1, 1.0), target=(0, 0, 0.28), size=1.2, energy=key,
-             colour=(1.0, 0.96 - 0.04 * warm, 0.92 - 0.08 * warm))
-    kit.area(location=(-side * 1.1, -0.9, 0.4), target=(0, 0, 0.28), size=1.5, energy=fill, colour=(0.92, 0.95, 1.0))
-    kit.area(location=(0.3, 0.35, 0.9), target=(0, 0, 0.32), size=0.6, energy=rim)
-
-
 def _wall(colour, y=0.7, rough=0.95):
     box(None, (8, 0.1, 5), loc=(0, y, -2), mat=material(colour, rough=rough), bevel=0)
 
@@ -104,19 +97,13 @@ def _tree(x, y, z=0.0, size=1.0):
         sphere(None, r * size, loc=(x + dx * size, y, z - 0.6 + dz * size * 1.2), mat=material("#5e8c4a", rough=0.85), steps=24)
 
 
-def _frame(aspect, height, z=0.3, lens=70, fstop=2.8, y=0.0):
-    """A camera that shows `height` metres of the scene at the sitters' depth."""
-    distance = height / 2 / math.tan(math.atan(18 / lens) / aspect)
-    bust.shoot((0, y, z), distance, lens=lens, fstop=fstop, height=0.02)
-
-
 # ------------------------------------------------------------------ the headshot studio
 
 @scene
 def shotteam(c, shot, rng, aspect):
     roles = shot["roles"]
     _wall(mix(roles["soft"], "#ffffff", 0.3), y=0.9)
-    _studio_lights(70, 25, 20)
+    bust.studio_lights(70, 25, 20)
     back = [sitter("fair", "bob", "blonde", "#2f3a4c", "collar"), sitter("deep", "crop", "black", "#5a6470", "collar", glasses=True),
             sitter("medium", "long", "black", "#7a2f3a", "crew")]
     front = [sitter("light", "short", "brown", SUIT, "collar", beard=True), sitter("olive", "bun", "dark", "#3c5a74", "crew")]
@@ -124,15 +111,15 @@ def shotteam(c, shot, rng, aspect):
         bust.figure(f, loc=((i - 1) * 0.3, 0.16, 0.09), turn=(1 - i) * 0.12)
     for i, f in enumerate(front):
         bust.figure(f, loc=((i - 0.5) * 0.3, -0.06, 0.0), turn=(0.5 - i) * 0.2)
-    _frame(aspect, 0.8, z=0.31, fstop=5.6)
+    bust.frame(aspect, 0.8, z=0.31, fstop=5.6)
 
 
 @scene
 def shotauthor(c, shot, rng, aspect):
     _books(rng)
-    _studio_lights(55, 18, 25, warm=0.5)
+    bust.studio_lights(55, 18, 25, warm=0.5)
     bust.figure(sitter("fair", "bob", "grey", "#7a3b2e", "crew", glasses=True), loc=(-0.1, 0, 0), turn=0.15)
-    _frame(aspect, 0.5, z=0.27, fstop=2.0)
+    bust.frame(aspect, 0.5, z=0.27, fstop=2.0)
 
 
 @scene
@@ -143,22 +130,22 @@ def shotactor(c, shot, rng, aspect):
     kit.area(location=(0.8, 0.4, 0.7), target=(0, 0, 0.32), size=0.4, energy=30, colour=(0.85, 0.9, 1.0))
     kit.area(location=(0.6, -1.0, 0.3), target=(0, 0, 0.3), size=1.0, energy=4)
     bust.figure(sitter("light", "short", "dark", "#1e1f24", "crew", beard=True), loc=(0.06, 0, 0), turn=-0.3)
-    _frame(aspect, 0.5, z=0.29, fstop=2.8)
+    bust.frame(aspect, 0.5, z=0.29, fstop=2.8)
 
 
 @scene
 def shotmusician(c, shot, rng, aspect):
     _wall("#c46a3c", y=0.8)
-    _studio_lights(60, 22, 35, warm=0.3, side=1)
+    bust.studio_lights(60, 22, 35, warm=0.3, side=1)
     bust.figure(sitter("brown", "curly", "black", "#2c3e50", "plain", extra="headphones"), loc=(-0.05, 0, 0), turn=0.2)
-    _frame(aspect, 0.52, z=0.27, fstop=2.8)
+    bust.frame(aspect, 0.52, z=0.27, fstop=2.8)
 
 
 @scene
 def shotdesk(c, shot, rng, aspect):
     _window(y=1.1, x=-0.45)
     kit.sky("#f2efe8", 0.4)
-    _studio_lights(45, 20, 20)
+    bust.studio_lights(45, 20, 20)
     desk = material("#c9a27a", rough=0.5)
     box(None, (1.2, 0.5, 0.03), loc=(0, -0.2, 0.02), mat=desk, bevel=0.004)
     laptop = material("#bfc3c8", rough=0.3, metal=0.6)
@@ -168,20 +155,20 @@ def shotdesk(c, shot, rng, aspect):
     cylinder(None, 0.06, 0.14, loc=(0.45, 0.25, 0.05), mat=material("#e8e2d6", rough=0.6))
     bust.figure(sitter("olive", "ponytail", "dark", "#557a95", "crew"), loc=(-0.17, 0.02, -0.06), turn=-0.45)
     bust.figure(sitter("fair", "short", "ginger", "#e8e2d0", "collar", glasses=True), loc=(0.17, 0.05, -0.05), turn=0.45)
-    _frame(aspect, 0.72, z=0.22, fstop=4.0)
+    bust.frame(aspect, 0.72, z=0.22, fstop=4.0)
 
 
 @scene
 def shotchef(c, shot, rng, aspect):
     _tiles()
     kit.sky("#ffffff", 0.3)
-    _studio_lights(55, 22, 25, warm=0.2)
+    bust.studio_lights(55, 22, 25, warm=0.2)
     steel = material("#b9bcc0", rough=0.3, metal=0.9)
     box(None, (2.0, 0.08, 0.02), loc=(0, 0.55, 0.55), mat=steel, bevel=0.003)
     for i, x in enumerate((-0.6, -0.42, 0.45, 0.63)):
         cylinder(None, 0.06 + 0.01 * (i % 2), 0.09, loc=(x, 0.52, 0.56), mat=steel)
     bust.figure(sitter("deep", "bald", "black", "#fbfbf8", "plain", beard=True, extra="chefhat"), loc=(0.04, 0, 0), turn=-0.12)
-    _frame(aspect, 0.6, z=0.33, fstop=2.8)
+    bust.frame(aspect, 0.6, z=0.33, fstop=2.8)
 
 
 # ------------------------------------------------------------------ weddings and families
@@ -196,7 +183,7 @@ def shotlakeside(c, shot, rng, aspect):
     _hills(rng, ["#7f9a8c", "#5f7f6a"], y0=5.0, height=1.2)
     bust.figure(sitter("light", "bun", "brown", DRESS, **BRIDE), loc=(-0.12, 0, -0.015), turn=-0.3, scale=0.97)
     bust.figure(sitter("fair", "short", "dark", SUIT, "collar", extra="bowtie"), loc=(0.13, 0.03, 0), turn=0.3)
-    _frame(aspect, 0.64, z=0.27, fstop=2.8)
+    bust.frame(aspect, 0.64, z=0.27, fstop=2.8)
 
 
 @scene
@@ -208,7 +195,7 @@ def shotfamily(c, shot, rng, aspect):
     bust.figure(sitter("brown", "long", "black", "#e4674f", "crew"), loc=(-0.22, 0.06, 0.0), turn=-0.2)
     bust.figure(sitter("light", "short", "brown", "#3c6e8f", "collar", beard=True), loc=(0.22, 0.08, 0.02), turn=0.2)
     bust.figure(sitter("medium", "curly", "dark", "#ffd23f", "crew"), loc=(0.0, -0.1, -0.12), scale=0.72)
-    _frame(aspect, 0.76, z=0.24, fstop=3.5)
+    bust.frame(aspect, 0.76, z=0.24, fstop=3.5)
 
 
 @scene
@@ -222,7 +209,7 @@ def shotreception(c, shot, rng, aspect):
     bust.figure(sitter("medium", "long", "dark", DRESS, **BRIDE), loc=(-0.13, 0, -0.01), turn=0.25)
     bust.figure(sitter("light", "short", "blonde", "#3b4a63", "collar", extra="bowtie", tie="#b0566f"),
                 loc=(0.14, 0.02, 0), turn=-0.2)
-    _frame(aspect, 0.66, z=0.27, fstop=2.8)
+    bust.frame(aspect, 0.66, z=0.27, fstop=2.8)
 
 
 @scene
@@ -233,7 +220,7 @@ def shotengaged(c, shot, rng, aspect):
     box(None, (40, 30, 0.1), loc=(0, 14, -0.9), mat=material("#b58a6a", rough=0.9), bevel=0)
     bust.figure(sitter("fair", "long", "auburn", "#6e8fb0", "crew"), loc=(-0.11, 0.0, -0.01), turn=-0.45)
     bust.figure(sitter("olive", "short", "black", "#3e5b3a", "collar", beard=True), loc=(0.12, 0.04, 0.0), turn=0.35)
-    _frame(aspect, 0.64, z=0.27, fstop=2.8)
+    bust.frame(aspect, 0.64, z=0.27, fstop=2.8)
 
 
 @scene
@@ -241,16 +228,16 @@ def shotsummer(c, shot, rng, aspect):
     _outdoors("#c6def0")
     _sunflowers(rng)
     bust.figure(sitter("light", "long", "blonde", "#f4d6d6", "plain"), loc=(0.08, -0.1, 0), turn=-0.25)
-    _frame(aspect, 0.56, z=0.28, fstop=2.4, y=-0.1)
+    bust.frame(aspect, 0.56, z=0.28, fstop=2.4, y=-0.1)
 
 
 @scene
 def shotpreparations(c, shot, rng, aspect):
     _window(y=0.9, x=-0.3)
     kit.sky("#f7f1e8", 0.5)
-    _studio_lights(40, 20, 20, warm=0.3, side=-1)
+    bust.studio_lights(40, 20, 20, warm=0.3, side=-1)
     bust.figure(sitter("olive", "bun", "black", DRESS, **BRIDE), loc=(0.12, 0, 0), turn=-0.5)
-    _frame(aspect, 0.58, z=0.29, fstop=2.4)
+    bust.frame(aspect, 0.58, z=0.29, fstop=2.4)
 
 
 # ------------------------------------------------------------------ elopements in the fells
@@ -273,7 +260,7 @@ def shotfell(c, shot, rng, aspect):
     bust.figure(sitter("fair", "long", "blonde", DRESS, "plain", extra="veil"), loc=(-0.12, 0, -0.01), turn=-0.35)
     bust.figure(sitter("light", "short", "brown", "#4a5a3c", "collar", beard=True, extra="bowtie", tie="#8c3f20"),
                 loc=(0.13, 0.04, 0), turn=0.35)
-    _frame(aspect, 0.66, z=0.27, fstop=2.8)
+    bust.frame(aspect, 0.66, z=0.27, fstop=2.8)
 
 
 @scene
@@ -281,7 +268,7 @@ def shotvows(c, shot, rng, aspect):
     _fellside(rng, "#c4d8e6")
     bust.figure(sitter("medium", "bun", "dark", DRESS, **BRIDE), loc=(-0.14, 0, 0), turn=-0.85)
     bust.figure(sitter("fair", "short", "auburn", "#23304a", "collar", extra="bowtie"), loc=(0.15, 0.02, 0), turn=0.85)
-    _frame(aspect, 0.66, z=0.27, fstop=2.8)
+    bust.frame(aspect, 0.66, z=0.27, fstop=2.8)
 
 
 @scene
@@ -293,7 +280,7 @@ def shotchapel(c, shot, rng, aspect):
     box(None, (0.28, 0.05, 0.5), loc=(0.15, 1.14, -0.35), mat=material("#5a3d2a", rough=0.7), bevel=0.01)
     bust.figure(sitter("light", "bob", "ginger", DRESS, **BRIDE), loc=(-0.13, 0, -0.01), turn=-0.25)
     bust.figure(sitter("brown", "crop", "black", "#3b3f46", "collar", extra="bowtie"), loc=(0.14, 0.03, 0), turn=0.25)
-    _frame(aspect, 0.7, z=0.29, fstop=3.5)
+    bust.frame(aspect, 0.7, z=0.29, fstop=3.5)
 
 
 @scene
@@ -306,7 +293,7 @@ def shotguests(c, shot, rng, aspect):
         bust.figure(f, loc=((i - 1.5) * 0.27, 0.2, 0.1), turn=(1.5 - i) * 0.1)
     for i, f in enumerate(front):
         bust.figure(f, loc=((i - 0.5) * 0.27, -0.05, 0.0), turn=(0.5 - i) * 0.4)
-    _frame(aspect, 0.86, z=0.3, fstop=5.6)
+    bust.frame(aspect, 0.86, z=0.3, fstop=5.6)
 
 
 @scene
@@ -326,7 +313,7 @@ def shotbarn(c, shot, rng, aspect):
     kit.area(location=(1.0, -0.8, 0.3), target=(0, 0, 0.3), size=1.2, energy=10, colour=(0.9, 0.9, 1.0))
     bust.figure(sitter("fair", "long", "brown", DRESS, "plain", extra="veil"), loc=(-0.11, 0, -0.01), turn=-0.8)
     bust.figure(sitter("medium", "short", "black", SUIT, "collar", beard=True, extra="bowtie"), loc=(0.12, 0.02, 0), turn=0.8)
-    _frame(aspect, 0.62, z=0.28, fstop=2.0)
+    bust.frame(aspect, 0.62, z=0.28, fstop=2.0)
 
 
 @scene
@@ -337,7 +324,7 @@ def shotwalkup(c, shot, rng, aspect):
     # Seen from behind, walking away up the path.
     bust.figure(sitter("light", "ponytail", "auburn", "#c8302a", "crew"), loc=(-0.12, 0, 0), turn=math.pi + 0.1)
     bust.figure(sitter("fair", "short", "dark", "#2f5d8a", "crew"), loc=(0.13, 0.02, 0.01), turn=math.pi - 0.1)
-    _frame(aspect, 0.7, z=0.27, fstop=4.0, y=0.0)
+    bust.frame(aspect, 0.7, z=0.27, fstop=4.0, y=0.0)
 
 
 # ------------------------------------------------------------------ newborns at home
@@ -345,13 +332,10 @@ def shotwalkup(c, shot, rng, aspect):
 BLANKETS = ["#f3e6d8", "#dfe8ef", "#efe0e6"]
 
 
-def _nursery(colour="#ece4da", window=True):
-    if window:
-        _window(y=1.0, x=-0.45)
-    else:
-        _wall(colour, y=0.9)
+def _nursery():
+    _window(y=1.0, x=-0.45)
     kit.sky("#f3eee6", 0.5)
-    _studio_lights(40, 22, 18, warm=0.3)
+    bust.studio_lights(40, 22, 18, warm=0.3)
 
 
 @scene
@@ -374,14 +358,14 @@ def shotsister(c, shot, rng, aspect):
     bust.figure(sitter("brown", "bun", "black", "#f4a6b8", "crew"), loc=(0.1, 0.06, -0.02), turn=-0.3, scale=0.78)
     b = bust.baby(BLANKETS[1], faces.SKIN["brown"], hair=faces.HAIR["black"])
     b.place((-0.08, -0.1, 0.02), rot_z=0.0, tilt=(0.0, math.pi / 2 - 0.25))
-    _frame(aspect, 0.52, z=0.21, fstop=2.8)
+    bust.frame(aspect, 0.52, z=0.21, fstop=2.8)
 
 
 @scene
 def shotfeeding(c, shot, rng, aspect):
     _window(y=1.0, x=0.45)
     kit.sky("#f3eee6", 0.5)
-    _studio_lights(40, 22, 18, warm=0.3, side=1)
+    bust.studio_lights(40, 22, 18, warm=0.3, side=1)
     chair = material("#7a8f7a", rough=0.9, sheen=0.5)
     box(None, (0.7, 0.2, 0.6), loc=(0, 0.22, -0.25), mat=chair, bevel=0.06)
     mother = sitter("olive", "long", "dark", "#e9d8c0", "crew")
@@ -390,20 +374,20 @@ def shotfeeding(c, shot, rng, aspect):
     b.place((0.02, -0.125, 0.07), rot_z=0.1, tilt=(0.0, math.pi / 2 - 0.2))
     arm = material("#e9d8c0", rough=0.75, sheen=0.5)
     kit.tube(None, (-0.19, -0.02, 0.02), (0.04, -0.17, 0.03), 0.032, mat=arm)
-    _frame(aspect, 0.55, z=0.22, fstop=2.8)
+    bust.frame(aspect, 0.55, z=0.22, fstop=2.8)
 
 
 @scene
 def shotbed(c, shot, rng, aspect):
     _wall("#e6dcd0", y=0.7)
     kit.sky("#f3eee6", 0.5)
-    _studio_lights(45, 22, 18, warm=0.3)
+    bust.studio_lights(45, 22, 18, warm=0.3)
     box(None, (1.6, 0.08, 0.7), loc=(0, 0.45, -0.2), mat=material("#b98a5a", rough=0.6), bevel=0.02)
     bust.figure(sitter("fair", "bob", "auburn", "#9fb59a", "crew"), loc=(-0.17, 0.05, 0), turn=-0.25)
     bust.figure(sitter("light", "short", "dark", "#4a6b8a", "collar", beard=True), loc=(0.17, 0.07, 0.01), turn=0.25)
     b = bust.baby(BLANKETS[0], faces.SKIN["fair"], hair=faces.HAIR["auburn"], asleep=True)
     b.place((0.0, -0.1, 0.06), rot_z=0.0, tilt=(0.0, math.pi / 2 - 0.15))
-    _frame(aspect, 0.62, z=0.22, fstop=3.5)
+    bust.frame(aspect, 0.62, z=0.22, fstop=3.5)
 
 
 @scene
@@ -443,7 +427,7 @@ def shotpram(c, shot, rng, aspect):
     kit.tube(None, (0.0, -0.05, 0.1), (0.1, -0.05, 0.22), 0.008, mat=trim)
     kit.tube(None, (0.1, -0.12, 0.22), (0.1, 0.02, 0.22), 0.01, mat=trim)
     bust.figure(sitter("fair", "short", "brown", "#c8961c", "crew", beard=True), loc=(0.2, 0.1, 0), turn=0.2)
-    _frame(aspect, 0.66, z=0.2, fstop=3.5)
+    bust.frame(aspect, 0.66, z=0.2, fstop=3.5)
 
 
 # ------------------------------------------------------------------ the photographers' first pictures
@@ -468,7 +452,7 @@ def shotconfetti(c, shot, rng, aspect):
         x, y, z = rng.uniform(-0.6, 0.6), rng.uniform(-0.25, 0.4), rng.uniform(0.15, 0.62)
         sphere(None, 1.0, loc=(x, y, z), mat=material(rng.choice(colours), rough=0.6),
                scale=(0.009, 0.009, 0.0015), rot=(rng.uniform(0, 3), rng.uniform(0, 3), 0), steps=12)
-    _frame(aspect, 0.74, z=0.3, fstop=2.4)
+    bust.frame(aspect, 0.74, z=0.3, fstop=2.4)
 
 
 @scene
@@ -479,7 +463,7 @@ def shotstudio(c, shot, rng, aspect):
     box(None, (2.2, 0.05, 2.0), loc=(0, 0.75, -0.6), mat=paper, bevel=0)
     box(None, (2.2, 1.4, 0.05), loc=(0, 0.1, -0.6), mat=paper, bevel=0)
     kit.sky("#e9e6e0", 0.4)
-    _studio_lights(55, 20, 25)
+    bust.studio_lights(55, 20, 25)
     # The softbox: a lit square on a stand, to the sitter's right.
     stand = material("#26272b", rough=0.4)
     box(None, (0.3, 0.1, 0.3), loc=(-0.5, 0.1, 0.2), mat=material("#1d1d20", rough=0.6), bevel=0.01, rot=(0, 0, 0.7))
@@ -492,7 +476,7 @@ def shotstudio(c, shot, rng, aspect):
     for a in (0.0, 2.1, 4.2):
         kit.tube(None, (0.42, -0.2, 0.2), (0.42 + 0.2 * math.cos(a), -0.2 + 0.2 * math.sin(a), -0.6), 0.007, mat=stand)
     bust.figure(sitter("brown", "long", "black", "#2f3a4c", "crew"), loc=(0.0, 0.05, 0), turn=-0.1)
-    _frame(aspect, 0.6, z=0.24, fstop=4.0)
+    bust.frame(aspect, 0.6, z=0.24, fstop=4.0)
 
 
 @scene
@@ -500,7 +484,7 @@ def shotcradle(c, shot, rng, aspect):
     """Mother and father on the sofa at home with their new baby between them."""
     _window(y=1.0, x=-0.6)
     kit.sky("#f3eee6", 0.5)
-    _studio_lights(45, 22, 20, warm=0.3)
+    bust.studio_lights(45, 22, 20, warm=0.3)
     sofa = material("#c9b8a0", rough=0.9, sheen=0.6)
     box(None, (1.5, 0.25, 0.45), loc=(0, 0.3, -0.3), mat=sofa, bevel=0.06)
     for x in (-0.75, 0.75):
@@ -511,4 +495,4 @@ def shotcradle(c, shot, rng, aspect):
     bust.figure(sitter("medium", "short", "black", "#e9d8c0", "collar", beard=True), loc=(0.18, 0.06, 0.01), turn=0.3)
     b = bust.baby(BLANKETS[0], faces.SKIN["light"], hair=faces.HAIR["dark"])
     b.place((0.0, -0.11, 0.07), rot_z=0.0, tilt=(0.0, math.pi / 2 - 0.15))
-    _frame(aspect, 0.72, z=0.25, fstop=3.5)
+    bust.frame(aspect, 0.72, z=0.25, fstop=3.5)
